@@ -1,0 +1,10 @@
+# The -posix compilers: GoogleTest needs std::mutex, and the product uses the same thread model.
+set(CMAKE_C_COMPILER ${TARVOLIN_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TARVOLIN_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${TARVOLIN_TRIPLE}-windres)
+set(CMAKE_AR ${TARVOLIN_TRIPLE}-ar)
+set(CMAKE_RANLIB ${TARVOLIN_TRIPLE}-ranlib)
+set(CMAKE_FIND_ROOT_PATH /usr/${TARVOLIN_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,0 +1,79 @@
+// The prefix must look like a Chinese Windows XP, or every text and layout test means nothing.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <string>
+
+#include "tests/support/pixels.h"
+
+namespace {
+
+std::wstring LocaleText(LCTYPE type) {
+    wchar_t buffer[80] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 80);
+    return buffer;
+}
+
+bool FontFamilyExists(const wchar_t* face) {
+    LOGFONTW font{};
+    font.lfCharSet = DEFAULT_CHARSET;
+    wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
+    HDC dc = GetDC(nullptr);
+    bool found = false;
+    EnumFontFamiliesExW(
+        dc, &font, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM p) -> int {
+            *reinterpret_cast<bool*>(p) = true;
+            return 0;
+        },
+        reinterpret_cast<LPARAM>(&found), 0);
+    ReleaseDC(nullptr, dc);
+    return found;
+}
+
+std::wstring FaceChosenFor(const wchar_t* face) {
+    HFONT font = CreateFontW(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, face);
+    HDC dc = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t chosen[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, chosen);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    DeleteObject(font);
+    return chosen;
+}
+
+TEST(Harness, CodePageIsChinese) {
+    EXPECT_EQ(GetACP(), 936u);
+}
+
+TEST(Harness, ShortDateIsYearMonthDay) {
+    EXPECT_EQ(LocaleText(LOCALE_SSHORTDATE), L"yyyy-M-d");
+}
+
+TEST(Harness, FontsOfTheWindowsArePresent) {
+    EXPECT_TRUE(FontFamilyExists(L"Tahoma"));
+    EXPECT_NE(FaceChosenFor(L"宋体"), L"");
+    EXPECT_NE(FaceChosenFor(L"SimSun"), L"Tahoma");
+}
+
+TEST(Harness, ThereIsADisplay) {
+    EXPECT_GT(GetSystemMetrics(SM_CXSCREEN), 0);
+    HWND hwnd = CreateWindowExW(0, L"STATIC", L"x", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    DestroyWindow(hwnd);
+}
+
+TEST(Harness, PixelHelperReadsBgr) {
+    tarvolin::test::MemoryBitmap bitmap(8, 4);
+    HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
+    RECT all{0, 0, 8, 4};
+    FillRect(bitmap.dc(), &all, brush);
+    DeleteObject(brush);
+    SetPixelV(bitmap.dc(), 7, 3, RGB(0xFF, 0, 0));
+    EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0x12, 0x34, 0x56));
+    EXPECT_EQ(bitmap.Pixel(7, 3), 0x0000FFu);
+    EXPECT_EQ(tarvolin::test::PixelOf(bitmap.dc(), 7, 3), 0x0000FFu);
+}
+
+} // namespace
