@@ -8,6 +8,7 @@ std::wstring RuntimeError::StandardDescription(long number) {
     case kOverflow: return L"Overflow";
     case kSubscriptOutOfRange: return L"Subscript out of range";
     case kDivisionByZero: return L"Division by zero";
+    case kTypeMismatch: return L"Type mismatch";
     case kInvalidPropertyValue: return L"Invalid property value";
     case kClientSiteNotAvailable: return L"Client site not available";
     default: return L"Application-defined or object-defined error";

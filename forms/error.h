@@ -11,6 +11,7 @@ enum ErrorNumber : long {
     kOverflow = 6,
     kSubscriptOutOfRange = 9,
     kDivisionByZero = 11,
+    kTypeMismatch = 13,
     kInvalidPropertyValue = 380,
     kClientSiteNotAvailable = 398,
 };

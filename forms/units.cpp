@@ -12,7 +12,9 @@ namespace {
 constexpr int kTwipsPerInch = 1440;
 constexpr int kDefaultDpi = 96;
 
-int WholeNumber(double value) { return static_cast<int>(RoundHalfEven(value)); }
+int WholeNumber(double value) {
+    return static_cast<int>(RoundHalfEven(value));
+}
 
 } // namespace
 
@@ -31,9 +33,17 @@ const PixelScale& PixelScale::Screen() {
     return screen;
 }
 
-int PixelScale::WholePixelsX(double twips) const { return WholeNumber(PixelsX(twips)); }
-int PixelScale::WholePixelsY(double twips) const { return WholeNumber(PixelsY(twips)); }
-int PixelScale::WholeTwipsX(double pixels) const { return WholeNumber(TwipsX(pixels)); }
-int PixelScale::WholeTwipsY(double pixels) const { return WholeNumber(TwipsY(pixels)); }
+int PixelScale::WholePixelsX(double twips) const {
+    return WholeNumber(PixelsX(twips));
+}
+int PixelScale::WholePixelsY(double twips) const {
+    return WholeNumber(PixelsY(twips));
+}
+int PixelScale::WholeTwipsX(double pixels) const {
+    return WholeNumber(TwipsX(pixels));
+}
+int PixelScale::WholeTwipsY(double pixels) const {
+    return WholeNumber(TwipsY(pixels));
+}
 
 } // namespace tarvolin::forms

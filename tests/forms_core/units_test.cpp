@@ -13,9 +13,10 @@ TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {
         double value;
         double rounded;
     };
-    const Case cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {50.5, 50}, {51.5, 52}, {-0.5, 0},
-                          {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}};
-    for (const Case& c : cases) EXPECT_EQ(tarvolin::forms::RoundHalfEven(c.value), c.rounded) << c.value;
+    const Case cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {3.5, 4},    {50.5, 50},  {51.5, 52},
+                          {-0.5, 0}, {-1.5, -2}, {-2.5, -2}, {2.4999, 2}, {2.5001, 3}, {-2.5001, -3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(tarvolin::forms::RoundHalfEven(c.value), c.rounded) << c.value;
     EXPECT_EQ(tarvolin::forms::RoundHalfEven(2.5f), 2.0f);
 }
 
@@ -34,9 +35,8 @@ TEST(PixelScale, WholePixelsRoundHalvesToEven) {
         int pixels;
     };
     const Case cases[] = {
-        {96, 7.5, 0},   {96, 22.5, 2},  {96, 37.5, 2}, {96, 52.5, 4}, {96, -7.5, 0}, {96, -22.5, -2},
-        {96, 7.6, 1},   {96, 45, 3},    {120, 6, 0},   {120, 18, 2},  {120, 30, 2},  {144, 25, 2},
-        {144, 35, 4},   {96, 1e6, 66667},
+        {96, 7.5, 0}, {96, 22.5, 2}, {96, 37.5, 2}, {96, 52.5, 4}, {96, -7.5, 0}, {96, -22.5, -2}, {96, 7.6, 1},
+        {96, 45, 3},  {120, 6, 0},   {120, 18, 2},  {120, 30, 2},  {144, 25, 2},  {144, 35, 4},    {96, 1e6, 66667},
     };
     for (const Case& c : cases) {
         const PixelScale scale = PixelScale::FromDpi(c.dpi, c.dpi);
