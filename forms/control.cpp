@@ -1,0 +1,125 @@
+#include "forms/control.h"
+
+#include "forms/form.h"
+
+namespace tarvolin::forms {
+
+std::vector<Control*> ControlContainer::ContainedControls() const {
+    std::vector<Control*> inside;
+    if (Form* form = ContainerForm()) {
+        for (Control* control : form->Controls())
+            if (control->Container() == this) inside.push_back(control);
+    }
+    return inside;
+}
+
+Control::~Control() { DestroyHandle(); }
+
+void Control::SetContainer(ControlContainer& container) {
+    if (&container == container_) return;
+    container_ = &container;
+    if (hWnd() && container.ContainerWindow()) {
+        SetParent(hWnd(), container.ContainerWindow());
+        PlaceWindow();
+    }
+}
+
+void Control::SetLeft(double twips) { SetRect({twips, rect_.top, rect_.width, rect_.height}); }
+void Control::SetTop(double twips) { SetRect({rect_.left, twips, rect_.width, rect_.height}); }
+void Control::SetWidth(double twips) { SetRect({rect_.left, rect_.top, twips, rect_.height}); }
+void Control::SetHeight(double twips) { SetRect({rect_.left, rect_.top, rect_.width, twips}); }
+
+void Control::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {
+    SetRect({left, top.value_or(rect_.top), width.value_or(rect_.width), height.value_or(rect_.height)});
+}
+
+void Control::SetRect(const TwipsRect& twips) {
+    if (twips == rect_) return;
+    rect_ = twips;
+    PlaceWindow();
+    RectChanged();
+}
+
+void Control::PlaceWindow() {
+    if (!hWnd()) return;
+    const RECT pixels = PixelRect();
+    placing_ = true;
+    SetWindowPos(hWnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    placing_ = false;
+}
+
+void Control::SetAlign(Align align) {
+    align_ = align;
+    if (form_) form_->LayoutAligned();
+}
+
+void Control::SetVisible(bool visible) {
+    visible_ = visible;
+    if (hWnd()) ShowWindow(hWnd(), visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void Control::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    if (hWnd()) EnableWindow(hWnd(), enabled);
+}
+
+void Control::SetTabStop(bool tabStop) {
+    tabStop_ = tabStop;
+    if (!hWnd()) return;
+    LONG_PTR style = GetWindowLongPtrW(hWnd(), GWL_STYLE);
+    style = tabStop ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    SetWindowLongPtrW(hWnd(), GWL_STYLE, style);
+}
+
+void Control::SetToolTipText(std::wstring text) {
+    toolTipText_ = std::move(text);
+    if (form_) form_->UpdateToolTip(*this);
+}
+
+void Control::ZOrder(int position) {
+    if (!hWnd()) return;
+    SetWindowPos(hWnd(), position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void Control::SetFocus() {
+    if (hWnd()) ::SetFocus(hWnd());
+}
+
+void Control::Refresh() {
+    if (hWnd()) RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void Control::CreateWindowIn(HWND, const RECT&) {}
+
+void Control::AccessKeyPressed(int&) {}
+
+DWORD Control::ChildStyle() const {
+    DWORD style = WS_CHILD | WS_CLIPSIBLINGS;
+    if (visible_) style |= WS_VISIBLE;
+    if (!enabled_) style |= WS_DISABLED;
+    if (tabStop_) style |= WS_TABSTOP;
+    return style;
+}
+
+LRESULT Control::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && form_ && !toolTipText_.empty())
+        form_->RelayToolTip(hWnd(), msg, wParam, lParam);
+    if (msg == WM_WINDOWPOSCHANGED && !placing_) {
+        // moved by other means (SetWindowPos from a control, the system): twips follow the pixels
+        const auto& pos = *reinterpret_cast<const WINDOWPOS*>(lParam);
+        if (!(pos.flags & SWP_NOMOVE) || !(pos.flags & SWP_NOSIZE)) {
+            RECT now;
+            GetWindowRect(hWnd(), &now);
+            MapWindowPoints(HWND_DESKTOP, GetParent(hWnd()), reinterpret_cast<POINT*>(&now), 2);
+            const RECT expected = PixelRect();
+            if (!EqualRect(&now, &expected)) {
+                rect_ = TwipsFromPixels(now);
+                RectChanged();
+            }
+        }
+    }
+    return DefaultProc(msg, wParam, lParam);
+}
+
+} // namespace tarvolin::forms

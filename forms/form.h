@@ -1,0 +1,184 @@
+#pragma once
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "forms/control.h"
+#include "forms/error.h"
+#include "forms/event.h"
+#include "forms/geometry.h"
+#include "forms/property_bag.h"
+#include "forms/window.h"
+
+namespace tarvolin::forms {
+
+// 0 borderless (WS_POPUP, as framed windows are stored), 1 fixed single, 2 sizable, 3 fixed dialog.
+enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
+enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
+// Why a form is asked to unload (the QueryUnload reason).
+enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager = 3 };
+
+// A top-level window. It is created hidden, before its controls; Unload asks QueryUnload and
+// Unload, terminates the controls, then destroys the window. A form can be loaded again after an
+// unload: its controls come back from its definition (AddControl before Load, or a window table).
+class Form : public Window, public ControlContainer {
+public:
+    explicit Form(std::wstring name);
+    ~Form() override;
+
+    const std::wstring& Name() const { return name_; }
+
+    // Creates the window (hidden) and its controls, then raises Load. Nothing when loaded.
+    void Load();
+    bool Loaded() const { return loaded_; }
+    // Loads when needed and shows. Modal: disables the program's other windows and runs a message
+    // loop until the form is hidden or unloaded. The owner (or, modal, the active form) keeps the
+    // form above it.
+    void Show(bool modal = false, Form* owner = nullptr);
+    void Hide();
+    // QueryUnload(cancel, mode), Unload(cancel), the controls' Terminate, then the window goes.
+    // False when a handler cancelled.
+    bool Unload(UnloadMode mode = UnloadMode::Code);
+    bool Visible() const;
+    bool Modal() const { return modal_; }
+
+    const std::wstring& Caption() const { return caption_; }
+    void SetCaption(std::wstring caption);
+    HICON Icon() const { return icon_; }
+    void SetIcon(HICON icon);  // not owned: the caller keeps the icon alive
+
+    // Outer placement on the screen, in twips.
+    const TwipsRect& Rect() const { return rect_; }
+    double Left() const { return rect_.left; }
+    double Top() const { return rect_.top; }
+    double Width() const { return rect_.width; }
+    double Height() const { return rect_.height; }
+    void SetLeft(double twips);
+    void SetTop(double twips);
+    void SetWidth(double twips);
+    void SetHeight(double twips);
+    void Move(double left, std::optional<double> top = {}, std::optional<double> width = {},
+              std::optional<double> height = {});
+    // The client area in twips.
+    double ScaleWidth() const;
+    double ScaleHeight() const;
+
+    WindowState GetWindowState() const;
+    void SetWindowState(WindowState state);
+    BorderStyle GetBorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(BorderStyle style);
+    bool MaxButton() const { return maxButton_; }
+    void SetMaxButton(bool shown);
+    bool MinButton() const { return minButton_; }
+    void SetMinButton(bool shown);
+    bool ControlBox() const { return controlBox_; }
+    void SetControlBox(bool shown);
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void SetShowInTaskbar(bool shown);
+    // Whether the user may move the window (read by a frame control that drags it).
+    bool Moveable() const { return moveable_; }
+    void SetMoveable(bool moveable) { moveable_ = moveable; }
+    StartUpPosition GetStartUpPosition() const { return startUpPosition_; }
+    void SetStartUpPosition(StartUpPosition position) { startUpPosition_ = position; }
+    // An OLE colour (a system-colour index with the top bit set); painted on WM_ERASEBKGND.
+    OleColor BackColor() const { return backColor_; }
+    void SetBackColor(OleColor oleColor);
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
+
+    // Controls, in creation order. A control added to a loaded form gets its window at once.
+    Control& AddControl(std::unique_ptr<Control> control, std::wstring name, int index = -1,
+                        ControlContainer* container = nullptr);
+    // Terminates the control, removes its window and frees it once no dispatch into it runs.
+    void RemoveControl(Control& control);
+    std::vector<Control*> Controls() const;
+    // Names match without regard to case; index -1 for a control outside an array.
+    Control* FindControl(std::wstring_view name, int index = -1) const;
+    template <class T> T& Get(std::wstring_view name, int index = -1) const {
+        if (auto* control = dynamic_cast<T*>(FindControl(name, index))) return *control;
+        throw RuntimeError(kSubscriptOutOfRange, RuntimeError::StandardDescription(kSubscriptOutOfRange),
+                           name_ + L"." + std::wstring(name));
+    }
+
+    // Routes a typed access key to the first enabled, visible control that declares it. True when
+    // one took it.
+    bool RouteAccessKey(int keyAscii);
+    // Moves the focus to the next (or previous) tab stop, as the Tab key does.
+    void FocusNextControl(bool forward);
+
+    HWND ContainerWindow() const override { return hWnd(); }
+    Form* ContainerForm() const override { return const_cast<Form*>(this); }
+
+    Event<> LoadEvent;
+    Event<> Activate;
+    Event<> Deactivate;
+    Event<> Resize;
+    Event<bool& /*cancel*/, UnloadMode> QueryUnload;
+    Event<bool& /*cancel*/> UnloadEvent;
+    // Button 1/2/4, Shift 1/2/4, X and Y in twips. The tray icon's callback arrives here: its
+    // mouse message is X divided by the twips per pixel.
+    Event<int /*button*/, int /*shift*/, float /*x*/, float /*y*/> MouseMove;
+
+protected:
+    // Builds the controls of a load; the default adds none beyond those added before Load.
+    virtual void CreateControls() {}
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void OnHandleDestroyed() override;
+
+private:
+    friend class Control;
+
+    DWORD WindowStyle() const;
+    DWORD WindowExStyle() const;
+    void ApplyStyles();
+    void PlaceWindow();
+    void SyncRectFromWindow();
+    void StartControl(Control& control, bool newInstance);
+    void MakeControlWindow(Control& control);
+    void LayoutAligned();
+    void ApplyStartUpPosition(HWND owner);
+    void RunModalLoop();
+    void EndModal();
+    void DestroyAfterUnload();
+    void UpdateToolTip(Control& control);
+    void RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam);
+
+    std::wstring name_;
+    std::wstring caption_;
+    HICON icon_ = nullptr;
+    TwipsRect rect_{0, 0, 4800, 3600};
+    WindowState windowState_ = WindowState::Normal;
+    BorderStyle borderStyle_ = BorderStyle::Sizable;
+    StartUpPosition startUpPosition_ = StartUpPosition::Manual;
+    bool maxButton_ = true;
+    bool minButton_ = true;
+    bool controlBox_ = true;
+    bool showInTaskbar_ = true;
+    bool moveable_ = true;
+    bool enabled_ = true;
+    OleColor backColor_ = 0x8000000F;  // button face
+    bool loaded_ = false;
+    bool loading_ = false;
+    bool unloading_ = false;
+    bool modal_ = false;
+    bool shownOnce_ = false;
+    bool placing_ = false;
+    int resizeCount_ = 0;
+    std::vector<HWND> disabledByModal_;
+    HWND toolTip_ = nullptr;
+    HWND lastFocus_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+};
+
+// The loaded forms, in the order they were loaded.
+std::vector<Form*> LoadedForms();
+// The program's message loop: runs until WM_QUIT, which the unload of the last loaded form posts.
+int RunMessageLoop();
+
+} // namespace tarvolin::forms

@@ -1,0 +1,50 @@
+#include "forms/key_routing.h"
+
+#include <windows.h>
+
+#include "forms/boundary.h"
+#include "forms/form.h"
+#include "forms/input.h"
+
+namespace tarvolin::forms {
+
+namespace {
+
+Form* FormOf(HWND hwnd) {
+    if (!hwnd) return nullptr;
+    return dynamic_cast<Form*>(Window::FromHandle(GetAncestor(hwnd, GA_ROOT)));
+}
+
+// True when the message was taken and must not be dispatched.
+bool Route(const MSG& msg) {
+    if (msg.message != WM_SYSCHAR && msg.message != WM_KEYDOWN) return false;
+    Form* form = FormOf(msg.hwnd);
+    if (!form || !form->Loaded()) return false;
+    DispatchScope scope(*form);
+    if (msg.message == WM_SYSCHAR) {
+        if (!(HIWORD(msg.lParam) & KF_ALTDOWN)) return false;
+        return form->RouteAccessKey(static_cast<int>(msg.wParam));
+    }
+    if (msg.wParam != VK_TAB || (ShiftState() & (kCtrlMask | kAltMask))) return false;
+    form->FocusNextControl(!(ShiftState() & kShiftMask));
+    return true;
+}
+
+LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        MSG& msg = *reinterpret_cast<MSG*>(lParam);
+        bool taken = false;
+        Guarded([&] { taken = Route(msg); });
+        if (taken) msg.message = WM_NULL;
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+void InstallKeyRouting() {
+    static const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &GetMessageHook, nullptr, GetCurrentThreadId());
+    (void)hook;
+}
+
+} // namespace tarvolin::forms
