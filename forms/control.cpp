@@ -92,6 +92,19 @@ void Control::Refresh() {
 
 void Control::CreateWindowIn(HWND, const RECT&) {}
 
+void Control::ReadProperties(const PropertyBag&) {}
+
+void Control::WriteProperties(PropertyBag&) const {}
+
+void Control::ReadExtender(const PropertyBag& settings) {
+    visible_ = settings.ReadBoolean(L"Visible", true);
+    enabled_ = settings.ReadBoolean(L"Enabled", true);
+    tabStop_ = settings.ReadBoolean(L"TabStop", true);
+    toolTipText_ = settings.ReadString(L"ToolTipText", L"");
+    tag_ = settings.ReadString(L"Tag", L"");
+    align_ = static_cast<Align>(settings.ReadLong(L"Align", 0));
+}
+
 void Control::AccessKeyPressed(int&) {}
 
 DWORD Control::ChildStyle() const {

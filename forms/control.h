@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "forms/geometry.h"
+#include "forms/property_bag.h"
 #include "forms/window.h"
 
 namespace tarvolin::forms {
@@ -89,11 +90,14 @@ protected:
     // A windowed control creates its window here, as a child of parent at pixels, with
     // ChildStyle(); windowless controls keep the default.
     virtual void CreateWindowIn(HWND parent, const RECT& pixels);
-    // Life cycle, run by the form in this order at load: Initialize, InitProperties (a new
-    // instance) or the restore of saved settings, RectChanged (Resize); Terminate at unload,
-    // while every window still exists.
+    // Life cycle, run by the form in this order at load: Initialize, then ReadProperties with the
+    // window table's saved settings (InitProperties for a control added by code, a new instance),
+    // then RectChanged (Resize); Terminate at unload, while every window still exists.
+    // WriteProperties stores what ReadProperties reads.
     virtual void Initialize() {}
     virtual void InitProperties() {}
+    virtual void ReadProperties(const PropertyBag& settings);
+    virtual void WriteProperties(PropertyBag& settings) const;
     virtual void Terminate() {}
     // The twips rectangle changed, by code or because the window was moved by other means.
     virtual void RectChanged() {}
@@ -108,7 +112,10 @@ private:
     friend class Form;
     void PlaceWindow();
 
+    void ReadExtender(const PropertyBag& settings);
+
     Form* form_ = nullptr;
+    const PropertyBag* savedSettings_ = nullptr;  // from the window table; null for a new instance
     ControlContainer* container_ = nullptr;
     std::wstring name_;
     int index_ = -1;

@@ -7,10 +7,12 @@
 #include <cwctype>
 
 #include "forms/boundary.h"
+#include "forms/control_kinds.h"
 #include "forms/input.h"
 #include "forms/key_routing.h"
 #include "forms/ole_color.h"
 #include "forms/units.h"
+#include "forms/window_definition.h"
 
 namespace tarvolin::forms {
 
@@ -58,6 +60,21 @@ int RunMessageLoop() {
 
 Form::Form(std::wstring name) : Window(false), name_(std::move(name)) {}
 
+Form::Form(std::wstring name, const WindowDefinition& definition)
+    : Window(false),
+      name_(std::move(name)),
+      definition_(&definition),
+      caption_(definition.caption),
+      rect_(definition.rect),
+      borderStyle_(definition.borderStyle),
+      startUpPosition_(definition.startUpPosition),
+      maxButton_(definition.maxButton),
+      minButton_(definition.minButton),
+      controlBox_(definition.controlBox),
+      showInTaskbar_(definition.showInTaskbar),
+      moveable_(definition.moveable),
+      backColor_(definition.backColor) {}
+
 Form::~Form() {
     if (loaded_) {
         // no events from a destructor: terminate and destroy as an external DestroyWindow would
@@ -84,10 +101,14 @@ void Form::Load() {
     }
     if (icon_) SetIcon(icon_);
     if (!enabled_) EnableWindow(hWnd(), FALSE);
+    AddDefinedControls();
     CreateControls();
     for (auto& control : controls_) MakeControlWindow(*control);
     for (auto& control : controls_) control->Initialize();
-    for (auto& control : controls_) control->InitProperties();
+    for (auto& control : controls_) {
+        if (control->savedSettings_) control->ReadProperties(*control->savedSettings_);
+        else control->InitProperties();
+    }
     for (auto& control : controls_) control->RectChanged();
     LayoutAligned();
     Registry().push_back(this);
@@ -369,7 +390,7 @@ Control& Form::AddControl(std::unique_ptr<Control> control, std::wstring name, i
     added.name_ = std::move(name);
     added.index_ = index;
     controls_.push_back(std::move(control));
-    if (loaded_ || (loading_ && hWnd())) {
+    if (loaded_) {
         // added while the form runs (or by a load handler): its life starts at once
         MakeControlWindow(added);
         added.Initialize();
@@ -377,6 +398,31 @@ Control& Form::AddControl(std::unique_ptr<Control> control, std::wstring name, i
         added.RectChanged();
     }
     return added;
+}
+
+void Form::AddDefinedControls() {
+    if (!definition_) return;
+    for (const ControlDefinition& entry : definition_->controls) {
+        ControlContainer* container = this;
+        if (!entry.container.empty()) {
+            // "Name" or "Name(index)"
+            std::wstring_view name = entry.container;
+            int index = -1;
+            if (const size_t open = name.find(L'('); open != std::wstring_view::npos && name.back() == L')') {
+                index = std::stoi(std::wstring(name.substr(open + 1, name.size() - open - 2)));
+                name = name.substr(0, open);
+            }
+            container = dynamic_cast<ControlContainer*>(FindControl(name, index));
+            if (!container)
+                throw RuntimeError(kInvalidProcedureCall, L"No container " + entry.container + L" before " + entry.name,
+                                   name_);
+        }
+        std::unique_ptr<Control> control = CreateControlOfKind(entry.kind);
+        control->rect_ = entry.rect;
+        control->ReadExtender(entry.settings);
+        control->savedSettings_ = &entry.settings;
+        AddControl(std::move(control), entry.name, entry.index, container);
+    }
 }
 
 void Form::MakeControlWindow(Control& control) {

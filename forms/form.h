@@ -27,14 +27,20 @@ enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager =
 // A top-level window. It is created hidden, before its controls; Unload asks QueryUnload and
 // Unload, terminates the controls, then destroys the window. A form can be loaded again after an
 // unload: its controls come back from its definition (AddControl before Load, or a window table).
+struct WindowDefinition;
+
 class Form : public Window, public ControlContainer {
 public:
     explicit Form(std::wstring name);
+    // A form built from a window table, which must outlive it (window tables are static data).
+    // The table's own properties are taken here, its controls at every load.
+    Form(std::wstring name, const WindowDefinition& definition);
     ~Form() override;
 
     const std::wstring& Name() const { return name_; }
 
-    // Creates the window (hidden) and its controls, then raises Load. Nothing when loaded.
+    // Creates the window (hidden) and its controls (the table's, then CreateControls'), restores
+    // their settings, then raises Load. Nothing when loaded.
     void Load();
     bool Loaded() const { return loaded_; }
     // Loads when needed and shows. Modal: disables the program's other windows and runs a message
@@ -139,7 +145,7 @@ private:
     void ApplyStyles();
     void PlaceWindow();
     void SyncRectFromWindow();
-    void StartControl(Control& control, bool newInstance);
+    void AddDefinedControls();
     void MakeControlWindow(Control& control);
     void LayoutAligned();
     void ApplyStartUpPosition(HWND owner);
@@ -150,6 +156,7 @@ private:
     void RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam);
 
     std::wstring name_;
+    const WindowDefinition* definition_ = nullptr;
     std::wstring caption_;
     HICON icon_ = nullptr;
     TwipsRect rect_{0, 0, 4800, 3600};
