@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "controls/tabstrip/open_file_dialog.h"
 #include "fake_site.h"
 
 namespace tarvolin::test {
@@ -82,6 +83,13 @@ TEST(Properties, Version) {
     TabStrip strip(site);
     EXPECT_EQ(strip.Version(false), L"1.0.85");
     EXPECT_EQ(strip.Version(true), L"1.0.85 (11/13/2006 8:07:02 AM )");
+}
+
+TEST(Properties, TheOpenFileFilterPairsNamesAndPatterns) {
+    using namespace std::string_literals;
+    EXPECT_EQ(controls::OpenFileFilter(L""), L"All Files (*.*)\0*.*\0"s);
+    EXPECT_EQ(controls::OpenFileFilter(L"Text|*.txt|Logs|*.log"), L"Text\0*.txt\0Logs\0*.log\0"s);
+    EXPECT_EQ(controls::OpenFileFilter(L"Text|*.txt|"), L"Text\0*.txt\0"s);
 }
 
 } // namespace
