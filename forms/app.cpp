@@ -1,0 +1,93 @@
+#include "forms/app.h"
+
+#include <vector>
+
+namespace tarvolin::forms {
+
+namespace {
+
+std::wstring ModulePath() {
+    std::vector<wchar_t> buffer(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+        if (length == 0) return {};
+        if (length < buffer.size()) return std::wstring(buffer.data(), length);
+        buffer.resize(buffer.size() * 2); // cut short: a long path
+    }
+}
+
+std::wstring& TitleStore() {
+    static std::wstring title = App::ExeName();
+    return title;
+}
+
+// GetWindowTextW reads another process's title without sending it a message, so a hung window
+// cannot stall the search; titles longer than the buffer compare by their first 511 characters.
+std::wstring WindowTitle(HWND hwnd) {
+    wchar_t text[512];
+    return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(hwnd, text, 512)));
+}
+
+struct TitleSearch {
+    std::wstring_view title;
+    HWND exact = nullptr;
+    HWND prefix = nullptr;
+};
+
+BOOL CALLBACK CompareTitle(HWND hwnd, LPARAM param) {
+    auto& search = *reinterpret_cast<TitleSearch*>(param);
+    if (!IsWindowVisible(hwnd)) return TRUE;
+    const std::wstring text = WindowTitle(hwnd);
+    if (text == search.title) {
+        search.exact = hwnd;
+        return FALSE;
+    }
+    if (!search.prefix && text.starts_with(search.title)) search.prefix = hwnd;
+    return TRUE;
+}
+
+} // namespace
+
+std::wstring FolderOf(std::wstring_view path) {
+    const auto slash = path.find_last_of(L"\\/");
+    if (slash == std::wstring_view::npos) return {};
+    return std::wstring(path.substr(0, slash));
+}
+
+std::wstring App::Path() {
+    return FolderOf(ModulePath());
+}
+
+std::wstring App::ExeName() {
+    const std::wstring path = ModulePath();
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    const auto dot = name.find_last_of(L'.');
+    if (dot != std::wstring::npos) name.erase(dot);
+    return name;
+}
+
+std::wstring App::Title() {
+    return TitleStore();
+}
+void App::SetTitle(std::wstring title) {
+    TitleStore() = std::move(title);
+}
+
+InstanceLock::InstanceLock(std::wstring_view name) {
+    const std::wstring fullName = L"Local\\" + std::wstring(name); // one copy per logged-on session
+    mutex_.reset(CreateMutexW(nullptr, FALSE, fullName.c_str()));
+    const DWORD error = GetLastError();
+    // access denied: the mutex exists, made by a copy running with other rights
+    anotherCopyRuns_ = mutex_ ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
+}
+
+HWND ActivateWindowTitled(std::wstring_view title) {
+    if (title.empty()) return nullptr;
+    TitleSearch search{title};
+    EnumWindows(CompareTitle, reinterpret_cast<LPARAM>(&search));
+    HWND found = search.exact ? search.exact : search.prefix;
+    if (found) SetForegroundWindow(found);
+    return found;
+}
+
+} // namespace tarvolin::forms
