@@ -75,8 +75,9 @@ void App::SetTitle(std::wstring title) {
 
 InstanceLock::InstanceLock(std::wstring_view name) {
     const std::wstring fullName = L"Local\\" + std::wstring(name); // one copy per logged-on session
-    mutex_.reset(CreateMutexW(nullptr, FALSE, fullName.c_str()));
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, fullName.c_str());
     const DWORD error = GetLastError();
+    mutex_.reset(mutex);
     // access denied: the mutex exists, made by a copy running with other rights
     anotherCopyRuns_ = mutex_ ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
 }

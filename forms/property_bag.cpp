@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cwchar>
-#include <limits>
 #include <optional>
 
 #include "forms/error.h"
