@@ -39,6 +39,10 @@ TEST_F(HookChain, BeforeCallsRunNewestFirstAndAfterCallsOldestFirst) {
 TEST_F(HookChain, OrderHoldsUnderAFloodOfListedAndUnlistedMessages) {
     b.hooks.sc_AddMsg(window.get(), WM_MOUSEMOVE, HookSide::After);
     b.hooks.sc_AddMsg(window.get(), TestMessage(2), HookSide::Before);
+    SetCursorPos(700, 500); // off the window, so that the system adds no mouse move of its own
+    Pump();
+    journal.clear();
+    b.otherMessages = 0;
     Journal expected;
     for (int i = 0; i < 300; ++i) {
         PostMessageW(window.get(), kTestMessage, 0, 0);

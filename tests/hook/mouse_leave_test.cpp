@@ -101,6 +101,7 @@ TEST_P(LeaveRequests, OneRequestPerEntryOfTheMouse) {
     move();
     EXPECT_EQ(TrackedWindow(), window.get()) << "a new entry asks again";
     StopTracking(window.get());
+    SetCursorPos(700, 500);
 }
 
 INSTANTIATE_TEST_SUITE_P(User32AndComctl32, LeaveRequests, ::testing::Bool());
