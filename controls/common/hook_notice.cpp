@@ -4,26 +4,18 @@
 
 #include <string>
 
+#include "forms/app.h"
+
 namespace tarvolin::controls {
 
 namespace {
-
-// The event source is the executable's own name, as the event viewer lists it.
-std::wstring EventSourceName() {
-    wchar_t path[MAX_PATH] = {};
-    DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name(path, length);
-    name.erase(0, name.find_last_of(L"\\/") + 1);
-    if (auto dot = name.rfind(L'.'); dot != std::wstring::npos) name.erase(dot);
-    return name;
-}
 
 class SystemNotice final : public HookNotice {
 public:
     void Notify(std::wstring_view ownerType, std::wstring_view routine, std::wstring_view text) override {
         try {
             std::wstring entry = std::wstring(ownerType) + L"." + std::wstring(routine) + L": " + std::wstring(text);
-            if (HANDLE log = RegisterEventSourceW(nullptr, EventSourceName().c_str())) {
+            if (HANDLE log = RegisterEventSourceW(nullptr, forms::App::Title().c_str())) {
                 const wchar_t* strings[] = {entry.c_str()};
                 ReportEventW(log, EVENTLOG_ERROR_TYPE, 0, 0, nullptr, 1, 0, strings, nullptr);
                 DeregisterEventSource(log);
