@@ -1,0 +1,223 @@
+#include "controls/button/button_core.h"
+
+namespace tarvolin::controls {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+constexpr int kAltAlone = 4;
+constexpr int kEnter = VK_RETURN, kEscape = VK_ESCAPE, kSpace = VK_SPACE;
+constexpr double kMinimumTwips = 220;
+
+} // namespace
+
+void ButtonCore::Initialize() {
+    OSVERSIONINFOA version{};
+    version.dwOSVersionInfoSize = sizeof version;
+    GetVersionExA(&version);
+    in_.m_bIsNT = (version.dwPlatformId & 2) != 0;
+}
+
+void ButtonCore::ShowHandCursor() const {
+    if (props_.HandPointer && m_hHandCursor) SetCursor(m_hHandCursor);
+}
+
+// A release clicks one pixel or more inside: never on the first or last row or column.
+bool ButtonCore::InsideForClick(float x, float y) {
+    const SIZE size = site_.SurfaceSize();
+    return x > 0 && x < static_cast<float>(size.cx - 1) && y > 0 && y < static_cast<float>(size.cy - 1);
+}
+
+// The capture a Space press took would hold the mouse for as long as the button lives.
+void ButtonCore::ReleaseSpaceCapture() {
+    if (!in_.m_bSpaceCapture) return;
+    in_.m_bSpaceCapture = false;
+    if (site_.OwnsCapture()) site_.ReleaseCapture();
+}
+
+bool ButtonCore::PressMouse(int button, int shift, float x, float y) {
+    in_.lastMouseDown = {button, shift, x, y};
+    ShowHandCursor();
+    if (button != kLeftButton) return true;
+    in_.m_bHasFocus = true;
+    in_.m_bMouseDown = true;
+    if (in_.m_bMouseInside) in_.ButtonState = 2;
+    RedrawButton();
+    return site_.RaiseMouseDown(button, shift, x, y);
+}
+
+void ButtonCore::MouseMove(int button, int shift, float x, float y) {
+    if (!site_.CursorOverOwnWindow()) {
+        in_.m_bMouseInside = false;
+        if (!site_.RaiseMouseLeave()) return;
+    }
+    site_.TrackMouseLeave();
+    if (in_.m_bMouseInside) {
+        ShowHandCursor();
+        if (in_.m_bMouseDown)
+            in_.ButtonState = 2;
+        else if (!in_.m_bSpaceDown)
+            in_.ButtonState = 1;
+        RedrawButton();
+    }
+    site_.RaiseMouseMove(button, shift, x, y);
+}
+
+void ButtonCore::MouseUp(int button, int shift, float x, float y) {
+    ShowHandCursor();
+    if (button == kLeftButton) {
+        in_.m_bMouseDown = false;
+        if (InsideForClick(x, y)) {
+            if (props_.CheckBoxMode) props_.Value = !props_.Value;
+            RedrawButton();
+            if (!site_.RaiseClick()) return;
+        }
+    }
+    site_.RaiseMouseUp(button, shift, x, y);
+}
+
+// The run time reports the second press of a double click as a double click; replaying it as a
+// press makes its release click again.
+void ButtonCore::DblClick() {
+    ShowHandCursor();
+    const auto last = in_.lastMouseDown;
+    if (last.button != kLeftButton) return;
+    site_.TakeCapture();
+    in_.ButtonState = 2;
+    RedrawButton();
+    if (!PressMouse(last.button, last.shift, last.x, last.y)) return;
+    site_.RaiseDblClick();
+}
+
+void ButtonCore::KeyDown(int keyCode, int shift) {
+    switch (keyCode) {
+    case kEnter:
+        if (!site_.RaiseClick()) return;
+        break;
+    case kSpace:
+        if (!in_.m_bMouseDown) {
+            if (shift == kAltAlone) return;  // the system menu's key
+            in_.m_bSpaceDown = true;
+            if (props_.CheckBoxMode) {
+                props_.Value = !props_.Value;
+            } else if (in_.ButtonState != 2) {
+                in_.ButtonState = 2;
+                RedrawButton();
+            }
+        }
+        if (!site_.OwnsCapture()) {
+            site_.TakeCapture();
+            in_.m_bSpaceCapture = true;
+        }
+        break;
+    case VK_LEFT:
+    case VK_UP: site_.MoveFocus(false); break;
+    case VK_RIGHT:
+    case VK_DOWN: site_.MoveFocus(true); break;
+    default: break;
+    }
+    site_.RaiseKeyDown(keyCode, shift);
+}
+
+void ButtonCore::KeyUp(int keyCode, int shift) {
+    if (keyCode != kSpace) return;
+    // Before Click: a handler that opens a box must not find the mouse held by this button.
+    if (!in_.m_bMouseDown) ReleaseSpaceCapture();
+    if (in_.m_bMouseInside && in_.m_bMouseDown) {
+        in_.ButtonState = 2;
+        RedrawButton();
+    } else {
+        in_.ButtonState = in_.m_bMouseInside ? 1 : 0;
+        RedrawButton();
+        if (!site_.RaiseClick()) return;
+    }
+    if (!site_.RaiseKeyUp(keyCode, shift)) return;
+    in_.m_bSpaceDown = false;
+    in_.m_bMouseDown = false;
+    in_.m_bSpaceCapture = false;
+}
+
+void ButtonCore::AccessKeyPress(int keyAscii) {
+    if (!props_.Enabled) return;
+    if (in_.m_bSpaceDown) {
+        in_.m_bSpaceDown = false;
+        in_.m_bMouseDown = false;
+    }
+    if (props_.CheckBoxMode) {
+        if (keyAscii == kEscape || keyAscii == kEnter) return;
+        props_.Value = !props_.Value;
+        if (!props_.Value) in_.ButtonState = 0;
+        RedrawButton();
+    }
+    if (!site_.DoEvents()) return;
+    site_.RaiseClick();
+}
+
+void ButtonCore::GotFocus() {
+    in_.m_bHasFocus = true;
+    if (in_.m_bMouseInside)
+        in_.ButtonState = 1;
+    else if (!in_.m_bMouseDown)
+        in_.ButtonState = 0;
+}
+
+void ButtonCore::LostFocus() {
+    ReleaseSpaceCapture();
+    in_.m_bHasFocus = in_.m_bMouseDown = in_.m_bSpaceDown = false;
+    in_.ButtonState = in_.m_bParentActive && in_.m_bMouseInside ? 1 : 0;
+    RedrawButton();
+    if (in_.m_bIsDefault) RedrawButton();
+}
+
+void ButtonCore::AmbientChanged(std::wstring_view propertyName) {
+    in_.m_bIsDefault = site_.AmbientDisplayAsDefault();
+    if (propertyName == L"DisplayAsDefault") RedrawButton();
+    if (propertyName == L"BackColor") RedrawButton();
+}
+
+void ButtonCore::Resize() {
+    site_.EnforceMinimumSize(kMinimumTwips);
+    ApplyButtonRegion();
+    RedrawButton();
+}
+
+void ButtonCore::HookMessage(UINT message, WPARAM wParam) {
+    switch (message) {
+    case WM_ACTIVATE:
+    case WM_NCACTIVATE: {
+        // WM_ACTIVATE's high word only says whether the window is minimized.
+        const bool active = (message == WM_ACTIVATE ? LOWORD(wParam) : wParam) != 0;
+        if (active) {
+            in_.m_bParentActive = true;
+            in_.ButtonState = 0;
+            if (in_.m_bIsDefault) RedrawButton();
+            RedrawButton();
+        } else {
+            in_.m_bMouseDown = in_.m_bSpaceDown = in_.m_bHasFocus = in_.m_bParentActive = false;
+            in_.ButtonState = 0;
+            RedrawButton();
+        }
+        break;
+    }
+    case WM_MOUSEMOVE:
+        // A captured move over another window is no entry: the mouse-move notification has
+        // just raised MouseLeave for it.
+        if (in_.m_bMouseInside || !site_.CursorOverOwnWindow()) return;
+        in_.m_bMouseInside = true;
+        site_.TrackMouseLeave();
+        if (!in_.m_bSpaceDown) in_.ButtonState = 1;
+        RedrawButton();
+        site_.RaiseMouseEnter();
+        break;
+    case WM_MOUSELEAVE:
+        in_.m_bMouseInside = false;
+        if (in_.m_bSpaceDown) return;  // the look stays until Space is released
+        if (props_.Enabled) in_.ButtonState = 0;
+        RedrawButton();
+        site_.RaiseMouseLeave();
+        break;
+    default: break;
+    }
+}
+
+} // namespace tarvolin::controls

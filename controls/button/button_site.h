@@ -1,0 +1,67 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+#include "controls/common/ole_color.h"
+
+namespace tarvolin::controls {
+
+// What the button's logic needs of the window it lives in: its surface, its container, its
+// events and the system's input services. The control implements it over the run time; tests
+// implement it over a memory bitmap.
+class ButtonSite {
+public:
+    // The persistent drawing surface, in pixels, with the button's font selected.
+    virtual HDC SurfaceDC() = 0;
+    // The inner size in pixels (ScaleWidth, ScaleHeight).
+    virtual SIZE SurfaceSize() = 0;
+    // Fills the surface with its background colour.
+    virtual void ClearSurface() = 0;
+    virtual void SetSurfaceBackColor(long bgr) = 0;
+    // The surface changed: the window shows it at its next paint.
+    virtual void SurfaceDrawn() = 0;
+    // Hands the window a new shape, with a redraw. True when the window took it (it owns it then).
+    virtual bool SetWindowRegion(HRGN region) = 0;
+
+    // Ambient properties of the container.
+    virtual bool UserMode() = 0;
+    virtual OleColor AmbientBackColor() = 0;
+    virtual bool AmbientDisplayAsDefault() = 0;
+
+    // Events. Each answers whether the button is still alive: a handler may unload its window.
+    virtual bool RaiseClick() = 0;
+    virtual bool RaiseDblClick() = 0;
+    virtual bool RaiseMouseEnter() = 0;
+    virtual bool RaiseMouseLeave() = 0;
+    virtual bool RaiseMouseMove(int button, int shift, float x, float y) = 0;
+    virtual bool RaiseMouseUp(int button, int shift, float x, float y) = 0;
+    virtual bool RaiseMouseDown(int button, int shift, float x, float y) = 0;
+    virtual bool RaiseKeyDown(int keyCode, int shift) = 0;
+    virtual bool RaiseKeyUp(int keyCode, int shift) = 0;
+    // The settings changed; name is the property's.
+    virtual void PropertyChanged(std::wstring_view name) = 0;
+
+    // Input services.
+    virtual bool CursorOverOwnWindow() = 0;
+    virtual void TrackMouseLeave() = 0;
+    virtual bool OwnsCapture() = 0;
+    virtual void TakeCapture() = 0;
+    virtual void ReleaseCapture() = 0;
+    // As the Tab key (forward) or Shift+Tab moves the focus.
+    virtual void MoveFocus(bool forward) = 0;
+    // Runs what is queued; false when that unloaded the button.
+    virtual bool DoEvents() = 0;
+
+    // The control's own window state.
+    virtual void SetControlEnabled(bool enabled) = 0;
+    virtual void SetControlForeColor(OleColor colour) = 0;
+    // Height, then width, raised to the minimum in twips.
+    virtual void EnforceMinimumSize(double twips) = 0;
+
+protected:
+    ~ButtonSite() = default;
+};
+
+} // namespace tarvolin::controls

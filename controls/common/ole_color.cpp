@@ -1,0 +1,13 @@
+#include "controls/common/ole_color.h"
+
+#include <olectl.h>
+
+namespace tarvolin::controls {
+
+long OleColorToRgb(OleColor colour, HPALETTE palette) {
+    COLORREF rgb = 0;
+    if (FAILED(OleTranslateColor(static_cast<OLE_COLOR>(colour), palette, &rgb))) return -1;
+    return static_cast<long>(rgb);
+}
+
+} // namespace tarvolin::controls
