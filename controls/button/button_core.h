@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,8 @@ struct ButtonProperties {
     long CaptionAlign = 1;
     long PictureAlign = 1;
     long PictureSize = 0;
-    PictureRef Picture;
-    PictureRef PictureHover;
+    PictureRefPtr Picture;
+    PictureRefPtr PictureHover;
     OleColor MaskColor = 0xE0E0E0;
     bool UseMaskColor = false;
     bool CheckBoxMode = false;
@@ -85,15 +86,25 @@ public:
     void SetForeColor(OleColor colour);
     void SetHandPointer(bool on);
     void SetMaskColor(OleColor colour);
-    void SetPicture(PictureRef picture);
-    void SetPictureHover(PictureRef picture);
+    void SetPicture(PictureRefPtr picture);
+    void SetPictureHover(PictureRefPtr picture);
     void SetPictureAlign(long align);
     void SetPictureSize(long size);
     void SetShowFocusRect(bool show);
     void SetUseMaskColor(bool on);
     void SetValue(bool value);
-    // A restore or a new instance fills the properties without the setters' effects.
+    // The control's own mouse pointer; a value beyond 16 bits raises the overflow error.
+    std::int16_t MousePointer() { return site_.MousePointer(); }
+    void SetMousePointer(long pointer);
+    forms::PictureRef MouseIcon() { return site_.MouseIcon(); }
+    void SetMouseIcon(forms::PictureRef icon);
+    // Direct access, for what the setters' effects would disturb (tests, the run time's glue).
     ButtonProperties& MutableProperties() { return props_; }
+
+    // The saved-settings cycle: a new instance, a restore when the host loads, a save.
+    void InitProperties();
+    void ReadProperties(const forms::PropertyBag& bag);
+    void WriteProperties(forms::PropertyBag& bag);
 
     const ButtonInputState& Input() const { return in_; }
     // The caption's access key, lower case; empty when it has none.
@@ -124,6 +135,8 @@ private:
 
     ButtonSite& site_;
     ButtonProperties props_;
+    // The resource numbers the pictures came from, for the save; a picture set from code has none.
+    forms::PictureRef pictureSource_, pictureHoverSource_;
     ButtonInputState in_;
     std::wstring accessKeys_;
     HCURSOR m_hHandCursor = nullptr;

@@ -10,9 +10,9 @@ namespace tarvolin::controls {
 
 namespace {
 
-bool SamePictureType(const PictureRef& a, const PictureRef& b) {
+bool SamePictureType(const PictureRefPtr& a, const PictureRefPtr& b) {
     if (!a || !b) return !a && !b;
-    return a->GetType() == b->GetType();
+    return a->GetKind() == b->GetKind();
 }
 
 void FocusRect(HDC dc, int left, int top, int right, int bottom) {
@@ -169,8 +169,8 @@ void ButtonCore::DrawCaptionAndPicture() {
     in.textHeight = text.cy;
     in.hasPicture = props_.Picture != nullptr;
     if (props_.Picture) {
-        in.naturalWidth = props_.Picture->Size().cx;
-        in.naturalHeight = props_.Picture->Size().cy;
+        in.naturalWidth = props_.Picture->Width();
+        in.naturalHeight = props_.Picture->Height();
     }
     in.pictureSize = props_.PictureSize;
     in.pictureWidth = m_PictureWidth;
@@ -204,26 +204,28 @@ void ButtonCore::DrawCaptionAndPicture() {
 }
 
 void ButtonCore::DrawPicture(const CaptionLayout& layout) {
-    const PictureRef& picture = props_.Picture;
+    const PictureRefPtr& picture = props_.Picture;
     if (!picture) return;
     HDC dc = site_.SurfaceDC();
     const int px = layout.picture.x, py = layout.picture.y, picW = m_PictureWidth, picH = m_PictureHeight;
 
     if (!props_.Enabled) {
-        DrawPictureGrayed(dc, picture->Handle(), px, py, picW, picH);
+        const HANDLE image = picture->GetKind() == Picture::Kind::Icon ? static_cast<HANDLE>(picture->Icon())
+                                                                       : static_cast<HANDLE>(picture->Bitmap());
+        DrawPictureGrayed(dc, image, px, py, picW, picH);
         return;
     }
-    const PictureRef& hover = SamePictureType(props_.PictureHover, picture) ? props_.PictureHover : picture;
-    const PictureRef& shown = in_.ButtonState == 0 || !props_.PictureHover ? picture : hover;
+    const PictureRefPtr& hover = SamePictureType(props_.PictureHover, picture) ? props_.PictureHover : picture;
+    const PictureRefPtr& shown = in_.ButtonState == 0 || !props_.PictureHover ? picture : hover;
     const bool checked = props_.CheckBoxMode && props_.Value;
-    const PictureRef& checkedPicture = props_.PictureHover ? hover : picture;
+    const PictureRefPtr& checkedPicture = props_.PictureHover ? hover : picture;
 
-    if (picture->GetType() == Picture::Type::Icon) {
+    if (picture->GetKind() == Picture::Kind::Icon) {
         DrawIconEx(dc, px, py, shown->Icon(), picW, picH, 0, nullptr, DI_NORMAL);
         if (checked) DrawIconEx(dc, px, py, checkedPicture->Icon(), picW, picH, 0, nullptr, DI_NORMAL);
         return;
     }
-    const PictureRef& bitmap = checked ? checkedPicture : shown;
+    const PictureRefPtr& bitmap = checked ? checkedPicture : shown;
     forms::unique_hdc memory(CreateCompatibleDC(nullptr));
     if (!memory) return;
     forms::SelectedObject selected(memory.get(), bitmap->Bitmap());

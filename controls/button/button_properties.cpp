@@ -1,6 +1,9 @@
 #include "controls/button/access_key.h"
 #include "controls/button/button_core.h"
 #include "controls/button/button_styles.h"
+#include "forms/error.h"
+
+#include <cstdint>
 
 namespace tarvolin::controls {
 
@@ -67,8 +70,9 @@ void ButtonCore::SetMaskColor(OleColor colour) {
     site_.PropertyChanged(L"MaskColor");
 }
 
-void ButtonCore::SetPicture(PictureRef picture) {
+void ButtonCore::SetPicture(PictureRefPtr picture) {
     props_.Picture = std::move(picture);
+    pictureSource_ = {};
     if (!props_.Picture) {
         Resize();
         return;
@@ -77,12 +81,14 @@ void ButtonCore::SetPicture(PictureRef picture) {
     site_.PropertyChanged(L"Picture");
 }
 
-void ButtonCore::SetPictureHover(PictureRef picture) {
+void ButtonCore::SetPictureHover(PictureRefPtr picture) {
     if (!props_.Picture) {
         props_.Picture = picture;
+        pictureSource_ = {};
         site_.PropertyChanged(L"Picture");
     }
     props_.PictureHover = std::move(picture);
+    pictureHoverSource_ = {};
     if (!props_.PictureHover) {
         Resize();
         return;
@@ -125,6 +131,20 @@ void ButtonCore::SetValue(bool value) {
     if (!value) in_.ButtonState = 0;
     RedrawButton();
     site_.PropertyChanged(L"Value");
+}
+
+void ButtonCore::SetMousePointer(long pointer) {
+    if (pointer < INT16_MIN || pointer > INT16_MAX)
+        throw forms::RuntimeError(forms::kOverflow, forms::RuntimeError::StandardDescription(forms::kOverflow));
+    site_.SetMousePointer(static_cast<std::int16_t>(pointer));
+    site_.PropertyChanged(L"MousePointer");
+}
+
+void ButtonCore::SetMouseIcon(forms::PictureRef icon) {
+    constexpr std::int16_t kDefaultPointer = 0, kCustomPointer = 99;
+    site_.SetMouseIcon(icon);
+    site_.SetMousePointer(icon ? kCustomPointer : kDefaultPointer);
+    site_.PropertyChanged(L"MouseIcon");
 }
 
 void ButtonCore::AssignAccessKey() {

@@ -2,9 +2,13 @@
 
 #include <windows.h>
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "controls/common/ole_color.h"
+#include "controls/common/picture.h"
+#include "forms/property_bag.h"
 
 namespace tarvolin::controls {
 
@@ -29,6 +33,8 @@ public:
     virtual bool UserMode() = 0;
     virtual OleColor AmbientBackColor() = 0;
     virtual bool AmbientDisplayAsDefault() = 0;
+    virtual forms::FontDescription AmbientFont() = 0;
+    virtual std::wstring AmbientDisplayName() = 0;
 
     // Events. Each answers whether the button is still alive: a handler may unload its window.
     virtual bool RaiseClick() = 0;
@@ -59,6 +65,18 @@ public:
     virtual void SetControlForeColor(OleColor colour) = 0;
     // Height, then width, raised to the minimum in twips.
     virtual void EnforceMinimumSize(double twips) = 0;
+
+    // What the run time keeps for the control: its font, mouse pointer and mouse icon, and the
+    // program's pictures by resource number.
+    virtual forms::FontDescription ControlFont() = 0;
+    virtual void SetControlFont(const forms::FontDescription& font) = 0;
+    virtual std::int16_t MousePointer() = 0;
+    virtual void SetMousePointer(std::int16_t pointer) = 0;
+    virtual forms::PictureRef MouseIcon() = 0;
+    virtual void SetMouseIcon(forms::PictureRef icon) = 0;
+    virtual PictureRefPtr LoadPicture(forms::PictureRef picture) = 0;
+    // The hooks on the button's window and the host's, at run time.
+    virtual void StartHooks() = 0;
 
 protected:
     ~ButtonSite() = default;

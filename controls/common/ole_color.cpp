@@ -6,7 +6,7 @@ namespace tarvolin::controls {
 
 long OleColorToRgb(OleColor colour, HPALETTE palette) {
     COLORREF rgb = 0;
-    if (FAILED(OleTranslateColor(static_cast<OLE_COLOR>(colour), palette, &rgb))) return -1;
+    if (FAILED(OleTranslateColor(colour, palette, &rgb))) return -1;
     return static_cast<long>(rgb);
 }
 

@@ -7,7 +7,7 @@ std::shared_ptr<const Picture> Picture::FromBitmap(forms::unique_hbitmap bitmap)
     std::shared_ptr<Picture> picture(new Picture);
     BITMAP measure{};
     if (GetObject(bitmap.get(), sizeof measure, &measure)) picture->size_ = {measure.bmWidth, measure.bmHeight};
-    picture->type_ = Type::Bitmap;
+    picture->kind_ = Kind::Bitmap;
     picture->bitmap_ = std::move(bitmap);
     return picture;
 }
@@ -22,7 +22,7 @@ std::shared_ptr<const Picture> Picture::FromIcon(forms::unique_hicon icon) {
         if (GetObject(mask.get(), sizeof measure, &measure))
             picture->size_ = {measure.bmWidth, colour ? measure.bmHeight : measure.bmHeight / 2};
     }
-    picture->type_ = Type::Icon;
+    picture->kind_ = Kind::Icon;
     picture->icon_ = std::move(icon);
     return picture;
 }

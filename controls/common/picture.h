@@ -12,17 +12,16 @@ namespace tarvolin::controls {
 // last holder frees it.
 class Picture {
 public:
-    enum class Type { Bitmap, Icon };
+    enum class Kind { Bitmap, Icon };
 
     static std::shared_ptr<const Picture> FromBitmap(forms::unique_hbitmap bitmap);
     static std::shared_ptr<const Picture> FromIcon(forms::unique_hicon icon);
 
-    Type GetType() const { return type_; }
-    HANDLE Handle() const { return type_ == Type::Bitmap ? static_cast<HANDLE>(bitmap_.get()) : icon_.get(); }
+    Kind GetKind() const { return kind_; }
     HBITMAP Bitmap() const { return bitmap_.get(); }
     HICON Icon() const { return icon_.get(); }
-    // The picture's own size in pixels.
-    SIZE Size() const { return size_; }
+    int Width() const { return size_.cx; }  // pixels
+    int Height() const { return size_.cy; }
 
     Picture(const Picture&) = delete;
     Picture& operator=(const Picture&) = delete;
@@ -30,12 +29,12 @@ public:
 private:
     Picture() = default;
 
-    Type type_ = Type::Bitmap;
+    Kind kind_ = Kind::Bitmap;
     forms::unique_hbitmap bitmap_;
     forms::unique_hicon icon_;
     SIZE size_{};
 };
 
-using PictureRef = std::shared_ptr<const Picture>;
+using PictureRefPtr = std::shared_ptr<const Picture>;
 
 } // namespace tarvolin::controls

@@ -36,6 +36,11 @@ public:
     double twipsWidth = 1125, twipsHeight = 375;
     bool controlEnabled = true;
     std::vector<std::wstring> notices;
+    forms::FontDescription ambientFont{L"宋体", 9};
+    forms::FontDescription font{L"MS Sans Serif", 8.25};
+    std::int16_t mousePointer = 0;
+    forms::PictureRef mouseIcon;
+    bool hooked = false;
 
     HDC SurfaceDC() override { return surface.dc(); }
     SIZE SurfaceSize() override { return size; }
@@ -51,6 +56,8 @@ public:
     bool UserMode() override { return userMode; }
     OleColor AmbientBackColor() override { return ambientBack; }
     bool AmbientDisplayAsDefault() override { return displayAsDefault; }
+    forms::FontDescription AmbientFont() override { return ambientFont; }
+    std::wstring AmbientDisplayName() override { return L"SkinButton1"; }
 
     bool RaiseClick() override { return Raise("Click"); }
     bool RaiseDblClick() override { return Raise("DblClick"); }
@@ -85,6 +92,19 @@ public:
         if (twipsHeight < twips) twipsHeight = twips;
         if (twipsWidth < twips) twipsWidth = twips;
     }
+
+    forms::FontDescription ControlFont() override { return font; }
+    void SetControlFont(const forms::FontDescription& f) override { font = f; }
+    std::int16_t MousePointer() override { return mousePointer; }
+    void SetMousePointer(std::int16_t pointer) override { mousePointer = pointer; }
+    forms::PictureRef MouseIcon() override { return mouseIcon; }
+    void SetMouseIcon(forms::PictureRef icon) override { mouseIcon = icon; }
+    // Any number is a 16 x 16 bitmap.
+    PictureRefPtr LoadPicture(forms::PictureRef) override {
+        forms::WindowDC screen(nullptr);
+        return Picture::FromBitmap(forms::unique_hbitmap(CreateCompatibleBitmap(screen.get(), 16, 16)));
+    }
+    void StartHooks() override { hooked = true; }
 
 private:
     template <class... Args> bool Raise(const char* name, Args... args) {
