@@ -24,6 +24,8 @@ public:
     virtual Form* ContainerForm() const = 0;
     // The controls placed directly inside, in creation order.
     std::vector<Control*> ContainedControls() const;
+    // False for a control that holds no others (a window table may not place controls in it).
+    virtual bool AcceptsControls() const { return true; }
 
 protected:
     ~ControlContainer() = default;
@@ -103,6 +105,10 @@ protected:
     virtual void RectChanged() {}
     // One of AccessKeys() was typed; keyAscii is the character as typed.
     virtual void AccessKeyPressed(int& keyAscii);
+    // The form's back colour, fore colour, font or run mode changed (its name), or the extender's Default.
+    virtual void AmbientChanged(const std::wstring& /*name*/) {}
+    // The form became visible.
+    virtual void FormShown() {}
 
     // WS_CHILD, WS_CLIPSIBLINGS and the bits of Visible, Enabled and TabStop.
     DWORD ChildStyle() const;

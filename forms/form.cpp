@@ -33,6 +33,9 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
 
 bool IsInside(HWND window, HWND root) { return window && (window == root || IsChild(root, window)); }
 
+// The Chinese system's own dialog font.
+FontDescription DefaultFont() { return {L"宋体", 9}; }
+
 int& RunDepth() {
     static int depth = 0;
     return depth;
@@ -58,7 +61,7 @@ int RunMessageLoop() {
     return static_cast<int>(msg.wParam);
 }
 
-Form::Form(std::wstring name) : Window(false), name_(std::move(name)) {}
+Form::Form(std::wstring name) : Window(false), name_(std::move(name)) { SetFont(Font::Create(DefaultFont())); }
 
 Form::Form(std::wstring name, const WindowDefinition& definition)
     : Window(false),
@@ -73,9 +76,15 @@ Form::Form(std::wstring name, const WindowDefinition& definition)
       controlBox_(definition.controlBox),
       showInTaskbar_(definition.showInTaskbar),
       moveable_(definition.moveable),
-      backColor_(definition.backColor) {}
+      backColor_(definition.backColor),
+      foreColor_(definition.foreColor) {
+    FontDescription font = DefaultFont();
+    if (!definition.fontName.empty()) font = {definition.fontName, definition.fontSize};
+    SetFont(Font::Create(std::move(font)));
+}
 
 Form::~Form() {
+    if (font_) font_->Changed.Disconnect(fontConnection_);
     if (loaded_) {
         // no events from a destructor: terminate and destroy as an external DestroyWindow would
         unloading_ = true;
@@ -144,6 +153,13 @@ void Form::Show(bool modal, Form* owner) {
         ++resizeCount_;
         Resize.Raise();  // the first showing is a resize too
         if (!token) return;
+    }
+    if (!wasVisible) {
+        for (Control* control : Controls()) {
+            DispatchScope scope(*control);
+            control->FormShown();
+            if (!token) return;
+        }
     }
     if (!modal || modal_) return;
 
@@ -295,6 +311,35 @@ void Form::SetIcon(HICON icon) {
 void Form::SetBackColor(OleColor oleColor) {
     backColor_ = oleColor;
     if (hWnd()) InvalidateRect(hWnd(), nullptr, TRUE);
+    NotifyAmbient(L"BackColor");
+}
+
+void Form::SetForeColor(OleColor oleColor) {
+    foreColor_ = oleColor;
+    NotifyAmbient(L"ForeColor");
+}
+
+void Form::SetFont(FontRef font) {
+    if (!font) return;
+    if (font_) font_->Changed.Disconnect(fontConnection_);
+    font_ = std::move(font);
+    fontConnection_ = font_->Changed.Connect([this](const std::wstring&) { NotifyAmbient(L"Font"); });
+    NotifyAmbient(L"Font");
+}
+
+void Form::SetUserMode(bool userMode) {
+    userMode_ = userMode;
+    NotifyAmbient(L"UserMode");
+}
+
+void Form::NotifyAmbient(const std::wstring& name) {
+    if (!loaded_) return;
+    const AliveToken token = Token();
+    for (Control* control : Controls()) {
+        DispatchScope scope(*control);
+        control->AmbientChanged(name);
+        if (!token) return;
+    }
 }
 
 bool Form::Enabled() const { return hWnd() ? IsWindowEnabled(hWnd()) != FALSE : enabled_; }
@@ -413,7 +458,7 @@ void Form::AddDefinedControls() {
                 name = name.substr(0, open);
             }
             container = dynamic_cast<ControlContainer*>(FindControl(name, index));
-            if (!container)
+            if (!container || !container->AcceptsControls())
                 throw RuntimeError(kInvalidProcedureCall, L"No container " + entry.container + L" before " + entry.name,
                                    name_);
         }

@@ -11,6 +11,7 @@
 #include "forms/control.h"
 #include "forms/error.h"
 #include "forms/event.h"
+#include "forms/font.h"
 #include "forms/geometry.h"
 #include "forms/property_bag.h"
 #include "forms/window.h"
@@ -97,6 +98,14 @@ public:
     void SetBackColor(OleColor oleColor);
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    OleColor ForeColor() const { return foreColor_; }
+    void SetForeColor(OleColor oleColor);
+    // The font object the controls take as their ambient font (each a copy of it).
+    const FontRef& Font() const { return font_; }
+    void SetFont(FontRef font);
+    // False for a design surface: user controls then set up no run-time behaviour (hooks).
+    bool UserMode() const { return userMode_; }
+    void SetUserMode(bool userMode);
 
     // Controls, in creation order. A control added to a loaded form gets its window at once.
     Control& AddControl(std::unique_ptr<Control> control, std::wstring name, int index = -1,
@@ -152,6 +161,7 @@ private:
     void RunModalLoop();
     void EndModal();
     void DestroyAfterUnload();
+    void NotifyAmbient(const std::wstring& name);
     void UpdateToolTip(Control& control);
     void RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam);
 
@@ -170,6 +180,10 @@ private:
     bool moveable_ = true;
     bool enabled_ = true;
     OleColor backColor_ = 0x8000000F;  // button face
+    OleColor foreColor_ = 0x80000012;  // button text
+    FontRef font_;
+    Event<const std::wstring&>::Connection fontConnection_ = 0;
+    bool userMode_ = true;
     bool loaded_ = false;
     bool loading_ = false;
     bool unloading_ = false;

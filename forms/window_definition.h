@@ -33,6 +33,9 @@ struct WindowDefinition {
     bool showInTaskbar = true;
     bool moveable = true;
     OleColor backColor = 0x8000000F;
+    OleColor foreColor = 0x80000012;
+    std::wstring fontName{};  // the controls' ambient font; no name: "宋体" 9
+    double fontSize = 9;
     std::vector<ControlDefinition> controls{};
 };
 
