@@ -110,16 +110,26 @@ void Form::Load() {
     }
     if (icon_) SetIcon(icon_);
     if (!enabled_) EnableWindow(hWnd(), FALSE);
-    AddDefinedControls();
-    CreateControls();
-    for (auto& control : controls_) MakeControlWindow(*control);
-    for (auto& control : controls_) control->Initialize();
-    for (auto& control : controls_) {
-        if (control->savedSettings_) control->ReadProperties(*control->savedSettings_);
-        else control->InitProperties();
+    try {
+        AddDefinedControls();
+        CreateControls();
+        for (auto& control : controls_) MakeControlWindow(*control);
+        for (auto& control : controls_) control->Initialize();
+        for (auto& control : controls_) {
+            if (control->savedSettings_) control->ReadProperties(*control->savedSettings_);
+            else control->InitProperties();
+        }
+        for (auto& control : controls_) control->RectChanged();
+        LayoutAligned();
+    } catch (...) {
+        // a control that cannot be made or restored fails the whole load, and leaves nothing behind
+        EndLife();
+        DestroyHandle();
+        for (auto& control : controls_) Retire(std::move(control));
+        controls_.clear();
+        loading_ = false;
+        throw;
     }
-    for (auto& control : controls_) control->RectChanged();
-    LayoutAligned();
     Registry().push_back(this);
     loaded_ = true;
     loading_ = false;

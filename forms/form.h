@@ -88,6 +88,8 @@ public:
     void SetControlBox(bool shown);
     bool ShowInTaskbar() const { return showInTaskbar_; }
     void SetShowInTaskbar(bool shown);
+    // No form of ours is a child of a multiple-document window.
+    bool MDIChild() const { return false; }
     // Whether the user may move the window (read by a frame control that drags it).
     bool Moveable() const { return moveable_; }
     void SetMoveable(bool moveable) { moveable_ = moveable; }

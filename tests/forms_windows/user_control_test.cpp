@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "forms/control_kinds.h"
 #include "forms/form.h"
+#include "forms/window_definition.h"
 #include "forms/user_control.h"
 #include "tests/support/pixels.h"
 
@@ -270,6 +272,45 @@ TEST_F(UserControlTest, AmbientPropertiesComeFromTheHost) {
     EXPECT_EQ(first_->GetAmbient().backColor, 0x00606060u);
     EXPECT_TRUE(first_->GetAmbient().displayAsDefault);
     EXPECT_FALSE(second_->GetAmbient().displayAsDefault);
+}
+
+class Holder : public Probe {
+public:
+    Holder() { SetControlContainer(true); }
+};
+
+TEST(UserControlContainer, HoldsControlsOfTheFormAndMovesThem) {
+    RegisterControlKind<Holder>(L"Holder");
+    RegisterControlKind<Probe>(L"Probe");
+    const WindowDefinition table{.controls = {
+                                     {L"Holder", L"Strip", -1, L"", {0, 0, 3000, 1500}, {}},
+                                     {L"Probe", L"Page", -1, L"Strip", {50180, 300, 975, 375}, {}},
+                                 }};
+    Form form(L"Host", table);
+    form.Load();
+    auto& strip = form.Get<Holder>(L"Strip");
+    auto& page = form.Get<Probe>(L"Page");
+    ASSERT_EQ(strip.ContainedControls(), std::vector<Control*>{&page});
+    EXPECT_EQ(GetParent(page.hWnd()), strip.hWnd());
+    EXPECT_TRUE(GetWindowLongPtrW(strip.hWnd(), GWL_EXSTYLE) & WS_EX_CONTROLPARENT);  // Tab walks into it
+
+    for (Control* contained : strip.ContainedControls()) contained->SetLeft(contained->Left() - 50000);
+    RECT place;
+    GetWindowRect(page.hWnd(), &place);
+    MapWindowPoints(HWND_DESKTOP, strip.hWnd(), reinterpret_cast<POINT*>(&place), 2);
+    EXPECT_EQ(place.left, 12);  // 180 twips
+    form.Unload();
+
+    // a control that holds none refuses a table's child
+    const WindowDefinition wrong{.controls = {
+                                     {L"Probe", L"Button", -1, L"", {0, 0, 975, 375}, {}},
+                                     {L"Probe", L"Inside", -1, L"Button", {0, 0, 975, 375}, {}},
+                                 }};
+    Form broken(L"Broken", wrong);
+    EXPECT_THROW(broken.Load(), RuntimeError);
+    EXPECT_EQ(broken.hWnd(), nullptr);  // nothing is left of the failed load
+    EXPECT_TRUE(broken.Controls().empty());
+    EXPECT_THROW(broken.Load(), RuntimeError);  // and it fails the same way again
 }
 
 } // namespace
