@@ -9,7 +9,7 @@
 #include "controls/button/button_site.h"
 #include "controls/button/caption_layout.h"
 #include "controls/common/ole_color.h"
-#include "controls/common/picture.h"
+#include "forms/picture.h"
 
 namespace tarvolin::controls {
 
@@ -39,8 +39,8 @@ struct ButtonProperties {
     long CaptionAlign = 1;
     long PictureAlign = 1;
     long PictureSize = 0;
-    PictureRefPtr Picture;
-    PictureRefPtr PictureHover;
+    forms::PicturePtr Picture;
+    forms::PicturePtr PictureHover;
     OleColor MaskColor = 0xE0E0E0;
     bool UseMaskColor = false;
     bool CheckBoxMode = false;
@@ -86,17 +86,17 @@ public:
     void SetForeColor(OleColor colour);
     void SetHandPointer(bool on);
     void SetMaskColor(OleColor colour);
-    void SetPicture(PictureRefPtr picture);
-    void SetPictureHover(PictureRefPtr picture);
+    void SetPicture(forms::PicturePtr picture);
+    void SetPictureHover(forms::PicturePtr picture);
     void SetPictureAlign(long align);
     void SetPictureSize(long size);
     void SetShowFocusRect(bool show);
     void SetUseMaskColor(bool on);
     void SetValue(bool value);
     // The control's own mouse pointer; a value beyond 16 bits raises the overflow error.
-    std::int16_t MousePointer() { return site_.MousePointer(); }
+    std::int16_t MousePointer() { return site_.ControlMousePointer(); }
     void SetMousePointer(long pointer);
-    forms::PictureRef MouseIcon() { return site_.MouseIcon(); }
+    forms::PictureRef MouseIcon() { return site_.ControlMouseIcon(); }
     void SetMouseIcon(forms::PictureRef icon);
     // Direct access, for what the setters' effects would disturb (tests, the run time's glue).
     ButtonProperties& MutableProperties() { return props_; }
@@ -104,7 +104,7 @@ public:
     // The saved-settings cycle: a new instance, a restore when the host loads, a save.
     void InitProperties();
     void ReadProperties(const forms::PropertyBag& bag);
-    void WriteProperties(forms::PropertyBag& bag);
+    void WriteProperties(forms::PropertyBag& bag) const;
 
     const ButtonInputState& Input() const { return in_; }
     // The caption's access key, lower case; empty when it has none.

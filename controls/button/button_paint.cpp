@@ -10,7 +10,7 @@ namespace tarvolin::controls {
 
 namespace {
 
-bool SamePictureType(const PictureRefPtr& a, const PictureRefPtr& b) {
+bool SamePictureType(const forms::PicturePtr& a, const forms::PicturePtr& b) {
     if (!a || !b) return !a && !b;
     return a->GetKind() == b->GetKind();
 }
@@ -204,28 +204,28 @@ void ButtonCore::DrawCaptionAndPicture() {
 }
 
 void ButtonCore::DrawPicture(const CaptionLayout& layout) {
-    const PictureRefPtr& picture = props_.Picture;
+    const forms::PicturePtr& picture = props_.Picture;
     if (!picture) return;
     HDC dc = site_.SurfaceDC();
     const int px = layout.picture.x, py = layout.picture.y, picW = m_PictureWidth, picH = m_PictureHeight;
 
     if (!props_.Enabled) {
-        const HANDLE image = picture->GetKind() == Picture::Kind::Icon ? static_cast<HANDLE>(picture->Icon())
+        const HANDLE image = picture->GetKind() == forms::Picture::Kind::Icon ? static_cast<HANDLE>(picture->Icon())
                                                                        : static_cast<HANDLE>(picture->Bitmap());
         DrawPictureGrayed(dc, image, px, py, picW, picH);
         return;
     }
-    const PictureRefPtr& hover = SamePictureType(props_.PictureHover, picture) ? props_.PictureHover : picture;
-    const PictureRefPtr& shown = in_.ButtonState == 0 || !props_.PictureHover ? picture : hover;
+    const forms::PicturePtr& hover = SamePictureType(props_.PictureHover, picture) ? props_.PictureHover : picture;
+    const forms::PicturePtr& shown = in_.ButtonState == 0 || !props_.PictureHover ? picture : hover;
     const bool checked = props_.CheckBoxMode && props_.Value;
-    const PictureRefPtr& checkedPicture = props_.PictureHover ? hover : picture;
+    const forms::PicturePtr& checkedPicture = props_.PictureHover ? hover : picture;
 
-    if (picture->GetKind() == Picture::Kind::Icon) {
+    if (picture->GetKind() == forms::Picture::Kind::Icon) {
         DrawIconEx(dc, px, py, shown->Icon(), picW, picH, 0, nullptr, DI_NORMAL);
         if (checked) DrawIconEx(dc, px, py, checkedPicture->Icon(), picW, picH, 0, nullptr, DI_NORMAL);
         return;
     }
-    const PictureRefPtr& bitmap = checked ? checkedPicture : shown;
+    const forms::PicturePtr& bitmap = checked ? checkedPicture : shown;
     forms::unique_hdc memory(CreateCompatibleDC(nullptr));
     if (!memory) return;
     forms::SelectedObject selected(memory.get(), bitmap->Bitmap());

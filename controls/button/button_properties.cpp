@@ -70,7 +70,7 @@ void ButtonCore::SetMaskColor(OleColor colour) {
     site_.PropertyChanged(L"MaskColor");
 }
 
-void ButtonCore::SetPicture(PictureRefPtr picture) {
+void ButtonCore::SetPicture(forms::PicturePtr picture) {
     props_.Picture = std::move(picture);
     pictureSource_ = {};
     if (!props_.Picture) {
@@ -81,7 +81,7 @@ void ButtonCore::SetPicture(PictureRefPtr picture) {
     site_.PropertyChanged(L"Picture");
 }
 
-void ButtonCore::SetPictureHover(PictureRefPtr picture) {
+void ButtonCore::SetPictureHover(forms::PicturePtr picture) {
     if (!props_.Picture) {
         props_.Picture = picture;
         pictureSource_ = {};
@@ -136,14 +136,14 @@ void ButtonCore::SetValue(bool value) {
 void ButtonCore::SetMousePointer(long pointer) {
     if (pointer < INT16_MIN || pointer > INT16_MAX)
         throw forms::RuntimeError(forms::kOverflow, forms::RuntimeError::StandardDescription(forms::kOverflow));
-    site_.SetMousePointer(static_cast<std::int16_t>(pointer));
+    site_.SetControlMousePointer(static_cast<std::int16_t>(pointer));
     site_.PropertyChanged(L"MousePointer");
 }
 
 void ButtonCore::SetMouseIcon(forms::PictureRef icon) {
     constexpr std::int16_t kDefaultPointer = 0, kCustomPointer = 99;
-    site_.SetMouseIcon(icon);
-    site_.SetMousePointer(icon ? kCustomPointer : kDefaultPointer);
+    site_.SetControlMouseIcon(icon);
+    site_.SetControlMousePointer(icon ? kCustomPointer : kDefaultPointer);
     site_.PropertyChanged(L"MouseIcon");
 }
 

@@ -39,9 +39,9 @@ void ButtonCore::ReadProperties(const forms::PropertyBag& bag) {
     p.Enabled = bag.ReadBoolean(L"Enabled", true);
     p.Caption = bag.ReadString(L"Caption", kCaptionReadDefault);
     p.Value = bag.ReadBoolean(L"Value", false);
-    site_.SetMousePointer(bag.ReadInteger(L"MousePointer", 0));
+    site_.SetControlMousePointer(bag.ReadInteger(L"MousePointer", 0));
     p.HandPointer = bag.ReadBoolean(L"HandPointer", false);
-    site_.SetMouseIcon(bag.ReadPicture(L"MouseIcon"));
+    site_.SetControlMouseIcon(bag.ReadPicture(L"MouseIcon"));
     pictureSource_ = bag.ReadPicture(L"Picture");
     p.Picture = pictureSource_ ? site_.LoadPicture(pictureSource_) : nullptr;
     pictureHoverSource_ = bag.ReadPicture(L"PictureHover");
@@ -67,7 +67,7 @@ void ButtonCore::ReadProperties(const forms::PropertyBag& bag) {
     site_.StartHooks();
 }
 
-void ButtonCore::WriteProperties(forms::PropertyBag& bag) {
+void ButtonCore::WriteProperties(forms::PropertyBag& bag) const {
     const ButtonProperties& p = props_;
     bag.Write<std::int32_t>(L"ButtonStyle", p.ButtonStyle, kStoredStyleDefault);
     bag.Write(L"ShowFocusRect", p.ShowFocusRect, false);
@@ -78,9 +78,9 @@ void ButtonCore::WriteProperties(forms::PropertyBag& bag) {
     bag.Write(L"ForeColor", p.ForeColor, Text());
     bag.Write(L"CheckBoxMode", p.CheckBoxMode, false);
     bag.Write(L"Value", p.Value, false);
-    bag.Write<std::int32_t>(L"MousePointer", site_.MousePointer(), 0);
+    bag.Write<std::int32_t>(L"MousePointer", site_.ControlMousePointer(), 0);
     bag.Write(L"HandPointer", p.HandPointer, false);
-    bag.Write(L"MouseIcon", site_.MouseIcon(), forms::PictureRef{});
+    bag.Write(L"MouseIcon", site_.ControlMouseIcon(), forms::PictureRef{});
     bag.Write(L"Picture", p.Picture ? pictureSource_ : forms::PictureRef{}, forms::PictureRef{});
     bag.Write(L"PictureHover", p.PictureHover ? pictureHoverSource_ : forms::PictureRef{}, forms::PictureRef{});
     bag.Write<std::int32_t>(L"PictureAlign", p.PictureAlign, 1);

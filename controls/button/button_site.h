@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "controls/common/ole_color.h"
-#include "controls/common/picture.h"
+#include "forms/picture.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::controls {
@@ -70,11 +70,11 @@ public:
     // program's pictures by resource number.
     virtual forms::FontDescription ControlFont() = 0;
     virtual void SetControlFont(const forms::FontDescription& font) = 0;
-    virtual std::int16_t MousePointer() = 0;
-    virtual void SetMousePointer(std::int16_t pointer) = 0;
-    virtual forms::PictureRef MouseIcon() = 0;
-    virtual void SetMouseIcon(forms::PictureRef icon) = 0;
-    virtual PictureRefPtr LoadPicture(forms::PictureRef picture) = 0;
+    virtual std::int16_t ControlMousePointer() = 0;
+    virtual void SetControlMousePointer(std::int16_t pointer) = 0;
+    virtual forms::PictureRef ControlMouseIcon() = 0;
+    virtual void SetControlMouseIcon(forms::PictureRef icon) = 0;
+    virtual forms::PicturePtr LoadPicture(forms::PictureRef picture) = 0;
     // The hooks on the button's window and the host's, at run time.
     virtual void StartHooks() = 0;
 

@@ -68,7 +68,7 @@ TEST(ButtonProperties, ValueAndCheckBoxMode) {
 
 TEST(ButtonProperties, PicturesAndTheirNotices) {
     Rig rig;
-    const PictureRefPtr picture = rig.site.LoadPicture(PictureRef{1});
+    const forms::PicturePtr picture = rig.site.LoadPicture(PictureRef{1});
     rig.button.SetPictureHover(picture);  // without a picture it is both
     EXPECT_EQ(rig.button.Properties().Picture, picture);
     EXPECT_EQ(rig.button.Properties().PictureHover, picture);

@@ -95,14 +95,14 @@ public:
 
     forms::FontDescription ControlFont() override { return font; }
     void SetControlFont(const forms::FontDescription& f) override { font = f; }
-    std::int16_t MousePointer() override { return mousePointer; }
-    void SetMousePointer(std::int16_t pointer) override { mousePointer = pointer; }
-    forms::PictureRef MouseIcon() override { return mouseIcon; }
-    void SetMouseIcon(forms::PictureRef icon) override { mouseIcon = icon; }
+    std::int16_t ControlMousePointer() override { return mousePointer; }
+    void SetControlMousePointer(std::int16_t pointer) override { mousePointer = pointer; }
+    forms::PictureRef ControlMouseIcon() override { return mouseIcon; }
+    void SetControlMouseIcon(forms::PictureRef icon) override { mouseIcon = icon; }
     // Any number is a 16 x 16 bitmap.
-    PictureRefPtr LoadPicture(forms::PictureRef) override {
+    forms::PicturePtr LoadPicture(forms::PictureRef) override {
         forms::WindowDC screen(nullptr);
-        return Picture::FromBitmap(forms::unique_hbitmap(CreateCompatibleBitmap(screen.get(), 16, 16)));
+        return forms::Picture::FromBitmap(forms::unique_hbitmap(CreateCompatibleBitmap(screen.get(), 16, 16)));
     }
     void StartHooks() override { hooked = true; }
 
