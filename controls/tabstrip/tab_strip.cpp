@@ -73,7 +73,7 @@ void TabStrip::SwitchTo(long v) {
 
     m_bCancelSwitch = false;
     BeforeTabSwitch.Raise(newTab, m_bCancelSwitch);
-    if (m_bCancelSwitch) return;
+    if (m_bCancelSwitch || !site_.Alive()) return;
     // a handler may have switched or cut the tabs itself
     if (v >= TabCount() || v == m_lActiveTab) return;
 

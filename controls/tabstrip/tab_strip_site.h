@@ -41,6 +41,8 @@ public:
 
     // The host treats the saved settings as changed; name is the property's.
     virtual void PropertyChanged(const wchar_t* name) = 0;
+    // False once an event handler has unloaded the strip's window.
+    virtual bool Alive() const = 0;
 
     virtual HWND Window() const = 0;
     // The device context of the strip's drawing surface, and clearing it to its background colour.

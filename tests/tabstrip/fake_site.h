@@ -41,6 +41,7 @@ struct FakeSite final : controls::TabStripSite {
     OleColor ambientBackColor = controls::SystemColor(COLOR_BTNFACE);
     forms::FontDescription ambientFont{L"宋体", 9};
     bool enabled = true;
+    bool alive = true;
     std::vector<std::wstring> notices;
     int repaints = 0;
     int suspended = 0; // depth of SuspendDrawing
@@ -62,6 +63,7 @@ struct FakeSite final : controls::TabStripSite {
     OleColor AmbientBackColor() const override { return ambientBackColor; }
     forms::FontDescription AmbientFont() const override { return ambientFont; }
     void PropertyChanged(const wchar_t* name) override { notices.emplace_back(name); }
+    bool Alive() const override { return alive; }
     HWND Window() const override { return nullptr; }
     HDC SurfaceDC() const override { return nullptr; }
     void ClearSurface() override {}

@@ -75,6 +75,16 @@ TEST(TabSwitch, ACancelChangesNothing) {
     EXPECT_TRUE(s.site.notices.empty());
 }
 
+TEST(TabSwitch, AHandlerThatUnloadsTheWindowEndsTheSwitch) {
+    BandedStrip s(3, 0);
+    FakeControl& control = s.Place(1, 300);
+    const double before = control.left;
+    s.strip.BeforeTabSwitch.Connect([&](short, bool&) { s.site.alive = false; });
+    s.strip.SetActiveTab(1);
+    EXPECT_EQ(control.left, before);
+    EXPECT_EQ(s.log.events, std::vector<std::wstring>{L"BeforeTabSwitch(1)"});
+}
+
 TEST(TabSwitch, FromTwoToFourMovesEveryControlByBands) {
     BandedStrip s(6, 2);
     for (long tab = 0; tab < 6; ++tab)
