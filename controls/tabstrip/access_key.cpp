@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 namespace {
 
 constexpr std::wstring_view::size_type kNone = std::wstring_view::npos;
@@ -37,4 +37,4 @@ bool EndsInLoneAmpersand(std::wstring_view caption) {
     return at != kNone && at + 1 == caption.size();
 }
 
-} // namespace tarvolin::controls
+} // namespace tarvolin::controls::tabstrip

@@ -6,22 +6,22 @@
 
 #include "controls/tabstrip/tab_strip.h"
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 
 std::wstring OpenFileFilter(std::wstring_view filter) {
     if (filter.empty()) return std::wstring(L"All Files (*.*)\0*.*\0", 20);
     std::wstring list(filter);
     std::replace(list.begin(), list.end(), L'|', L'\0');
-    if (list.back() != L'\0') list += L'\0';  // the list ends in two NULs, one of them c_str()'s
+    if (list.back() != L'\0') list += L'\0'; // the list ends in two NULs, one of them c_str()'s
     return list;
 }
 
 std::wstring ShowOpenFileDialog(HWND owner, const std::wstring& initialDir, std::wstring_view filter) {
-    const std::wstring filters = OpenFileFilter(filter);  // ends in the NUL of c_str() as well
+    const std::wstring filters = OpenFileFilter(filter); // ends in the NUL of c_str() as well
     std::wstring file(MAX_PATH, L'\0');
     std::wstring title(MAX_PATH, L'\0');
     OPENFILENAMEW record{};
-    record.lStructSize = OPENFILENAME_SIZE_VERSION_400W;  // the layout every system since 2000 knows
+    record.lStructSize = OPENFILENAME_SIZE_VERSION_400W; // the layout every system since 2000 knows
     record.hwndOwner = owner;
     record.hInstance = GetModuleHandleW(nullptr);
     record.lpstrFilter = filters.c_str();
@@ -36,9 +36,13 @@ std::wstring ShowOpenFileDialog(HWND owner, const std::wstring& initialDir, std:
     return file;
 }
 
+} // namespace tarvolin::controls::tabstrip
+
+namespace tarvolin::controls {
+
 std::wstring TabStrip::ShowFileOpenDialog(HWND lhWndOwner, const std::wstring& sInitDir,
                                           const std::wstring& sFilter) const {
-    return ShowOpenFileDialog(lhWndOwner, sInitDir, sFilter);
+    return tabstrip::ShowOpenFileDialog(lhWndOwner, sInitDir, sFilter);
 }
 
 } // namespace tarvolin::controls

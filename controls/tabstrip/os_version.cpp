@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <uxtheme.h>
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 
 bool IsWindowsXP(const OsVersion& version) {
     return version.answered && version.major == 5 && version.minor == 1 && version.build >= 2600 &&
@@ -28,4 +28,4 @@ bool QueryThemeColorName(std::wstring& name) {
     return true;
 }
 
-} // namespace tarvolin::controls
+} // namespace tarvolin::controls::tabstrip

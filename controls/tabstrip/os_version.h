@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 
 // What the system says of its version; answered is false when the query failed.
 struct OsVersion {
@@ -30,4 +30,4 @@ struct SystemQueries {
     std::function<bool(std::wstring&)> theme_color_name = QueryThemeColorName;
 };
 
-} // namespace tarvolin::controls
+} // namespace tarvolin::controls::tabstrip

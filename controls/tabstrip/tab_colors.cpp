@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 namespace {
 
 constexpr long Rgb(long r, long g, long b) {
@@ -33,4 +33,4 @@ long BlendColors(long a, long b, long weight) {
     return Rgb(mix(pGetRValue(a), pGetRValue(b)), mix(pGetGValue(a), pGetGValue(b)), mix(pGetBValue(a), pGetBValue(b)));
 }
 
-} // namespace tarvolin::controls
+} // namespace tarvolin::controls::tabstrip

@@ -8,6 +8,8 @@ namespace tarvolin::controls {
 // 7, green 8 to 15, blue 16 to 23, the top byte 0).
 using forms::OleColor;
 
+namespace tabstrip {
+
 // The OLE colour of a system colour index (COLOR_BTNFACE and so on).
 constexpr OleColor SystemColor(int index) {
     return 0x80000000u | static_cast<OleColor>(index);
@@ -33,4 +35,5 @@ constexpr long pGetBValue(long c) {
     return (c >> 16) & 0xFF;
 }
 
+} // namespace tabstrip
 } // namespace tarvolin::controls

@@ -9,6 +9,7 @@ namespace tarvolin::controls {
 
 using tab_errors::Raise;
 using tab_errors::Reraised;
+using tabstrip::ContainedControl;
 
 namespace {
 
@@ -32,7 +33,7 @@ private:
 
 } // namespace
 
-TabStrip::TabStrip(TabStripSite& site, SystemQueries queries) : site_(site), queries_(std::move(queries)) {}
+TabStrip::TabStrip(TabStripSite& site, tabstrip::SystemQueries queries) : site_(site), queries_(std::move(queries)) {}
 
 void TabStrip::SetBandWidth() {
     const double width = site_.WidthTwips();

@@ -21,7 +21,7 @@ namespace tarvolin::controls {
 // controls lie on the page.
 class TabStrip {
 public:
-    explicit TabStrip(TabStripSite& site, SystemQueries queries = {});
+    explicit TabStrip(TabStripSite& site, tabstrip::SystemQueries queries = {});
     TabStrip(const TabStrip&) = delete;
     TabStrip& operator=(const TabStrip&) = delete;
 
@@ -35,7 +35,7 @@ public:
     void RemoveTab(long lIndex);
     // Places a control (each value -1 leaves that one as it is) on the page of tab lTabIndex, or of
     // the active tab with -1, and shows it.
-    void AddControl(ContainedControl& ctrl, double lLeft = -1, double lTop = -1, double lWidth = -1,
+    void AddControl(tabstrip::ContainedControl& ctrl, double lLeft = -1, double lTop = -1, double lWidth = -1,
                     double lHeight = -1, long lTabIndex = -1);
     // The same for a bare window, placed in pixels at the top of the z-order.
     void AddControl(HWND lhWnd, int lLeft, int lTop, int lWidth, int lHeight, long lTabIndex = -1);
@@ -226,7 +226,7 @@ private:
     template <class T> void StoreAndNotify(T TabStripLook::*member, T value, const wchar_t* name);
 
     TabStripSite& site_;
-    SystemQueries queries_;
+    tabstrip::SystemQueries queries_;
     TabStripLook look_;
     std::vector<TabRecord> m_aTabs;
     std::wstring m_sAccessKeys;

@@ -9,6 +9,8 @@ namespace tarvolin::controls {
 
 using tab_errors::Raise;
 using tab_errors::Reraised;
+using tabstrip::AccessKeyCode;
+using tabstrip::EndsInLoneAmpersand;
 
 std::wstring TabStrip::TabCaption(long iTabIndex) const {
     if (iTabIndex < 0 || iTabIndex >= TabCount()) return {};

@@ -43,8 +43,12 @@ struct TabStripLook {
     long YRadius = 0;
 };
 
+namespace tabstrip {
+
 // Writes a theme's colour scheme (and the few flags theme 4 fixes) straight into the values;
 // what a theme keeps stays as it is, and a theme outside 0 to 4 writes nothing.
 void ApplyThemeScheme(long theme, TabStripLook& look);
+
+} // namespace tabstrip
 
 } // namespace tarvolin::controls

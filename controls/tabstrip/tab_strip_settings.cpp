@@ -14,7 +14,7 @@ using tab_errors::Reraised;
 namespace {
 
 constexpr OleColor S(int index) {
-    return SystemColor(index);
+    return tabstrip::SystemColor(index);
 }
 
 // Keys whose value the strip does not hold in its look.

@@ -9,6 +9,8 @@
 
 namespace tarvolin::controls {
 
+namespace tabstrip {
+
 // A control the host placed inside the tab strip, as a tab switch moves it. Its Left is in the
 // container's units, twips, which stay the source of truth for its place.
 class ContainedControl {
@@ -24,13 +26,15 @@ protected:
     ~ContainedControl() = default;
 };
 
+} // namespace tabstrip
+
 // What the tab strip needs of the window and the host around it.
 class TabStripSite {
 public:
     // The controls placed inside the strip, in the host's order; valid until the next call.
-    virtual std::vector<ContainedControl*> ContainedControls() = 0;
+    virtual std::vector<tabstrip::ContainedControl*> ContainedControls() = 0;
     // Makes a control one of the strip's contained controls (it keeps its place).
-    virtual void Adopt(ContainedControl& control) = 0;
+    virtual void Adopt(tabstrip::ContainedControl& control) = 0;
 
     // The strip's own width in twips, as its container places it.
     virtual double WidthTwips() const = 0;

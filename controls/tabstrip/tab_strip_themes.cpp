@@ -9,7 +9,7 @@ namespace tarvolin::controls {
 using tab_errors::Reraised;
 
 void TabStrip::ResetColorsToDefault() {
-    Reraised(L"ResetColorsToDefault", [&] { ApplyThemeScheme(look_.TabTheme, look_); });
+    Reraised(L"ResetColorsToDefault", [&] { tabstrip::ApplyThemeScheme(look_.TabTheme, look_); });
 }
 
 void TabStrip::ResetAllColors() {
@@ -32,7 +32,7 @@ void TabStrip::SetUseThemeDetection(bool bNewValue) {
 }
 
 bool TabStrip::IsWinXP() const {
-    return Reraised(L"IsWinXP", [&] { return IsWindowsXP(queries_.version()); });
+    return Reraised(L"IsWinXP", [&] { return tabstrip::IsWindowsXP(queries_.version()); });
 }
 
 std::wstring TabStrip::GetThemeInfo() const {
@@ -47,7 +47,7 @@ std::wstring TabStrip::GetThemeInfo() const {
 }
 
 long TabStrip::GetRGBFromOLE(OleColor lOleColor) const {
-    return controls::GetRGBFromOLE(lOleColor);
+    return tabstrip::GetRGBFromOLE(lOleColor);
 }
 
 } // namespace tarvolin::controls

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-namespace tarvolin::controls {
+namespace tarvolin::controls::tabstrip {
 namespace {
 
 constexpr OleColor S(int index) {
@@ -56,4 +56,4 @@ void ApplyThemeScheme(long theme, TabStripLook& look) {
     }
 }
 
-} // namespace tarvolin::controls
+} // namespace tarvolin::controls::tabstrip

@@ -6,7 +6,7 @@
 namespace tarvolin::test {
 namespace {
 
-using controls::AccessKeyCode;
+using controls::tabstrip::AccessKeyCode;
 
 TEST(AccessKey, IsTheCharacterAfterTheLastSingleAmpersandUpperCased) {
     const struct {
@@ -19,9 +19,9 @@ TEST(AccessKey, IsTheCharacterAfterTheLastSingleAmpersandUpperCased) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(AccessKeyCode(c.caption), c.code) << testing::PrintToString(c.caption);
-    EXPECT_TRUE(controls::EndsInLoneAmpersand(L"Save &"));
-    EXPECT_TRUE(controls::EndsInLoneAmpersand(L"&&&"));
-    EXPECT_FALSE(controls::EndsInLoneAmpersand(L"Tom &&"));
+    EXPECT_TRUE(controls::tabstrip::EndsInLoneAmpersand(L"Save &"));
+    EXPECT_TRUE(controls::tabstrip::EndsInLoneAmpersand(L"&&&"));
+    EXPECT_FALSE(controls::tabstrip::EndsInLoneAmpersand(L"Tom &&"));
 }
 
 struct CaptionedStrip {

@@ -6,10 +6,12 @@
 namespace tarvolin::test {
 namespace {
 
-using controls::BlendColors;
-using controls::GetRGBFromOLE;
-using controls::OffsetColor;
-using controls::SystemColor;
+using controls::tabstrip::BlendColors;
+using controls::tabstrip::GetRGBFromOLE;
+using controls::tabstrip::OffsetColor;
+using controls::tabstrip::OsVersion;
+using controls::tabstrip::SystemColor;
+using controls::tabstrip::SystemQueries;
 
 constexpr long Rgb(long r, long g, long b) {
     return r | (g << 8) | (b << 16);
@@ -50,13 +52,13 @@ TEST(Colors, TranslationGivesBlackForWhatItCannotTranslate) {
     EXPECT_EQ(GetRGBFromOLE(0x00F4F4F4), 0xF4F4F4);
     EXPECT_EQ(GetRGBFromOLE(SystemColor(COLOR_INACTIVECAPTION)), static_cast<long>(GetSysColor(COLOR_INACTIVECAPTION)));
     // the channel readers take the value as it is
-    EXPECT_EQ(controls::pGetGValue(0x80000012), 0);
-    EXPECT_EQ(controls::pGetRValue(0x80000012), 0x12);
-    EXPECT_EQ(controls::pGetBValue(0x00ABCDEF), 0xAB);
+    EXPECT_EQ(controls::tabstrip::pGetGValue(0x80000012), 0);
+    EXPECT_EQ(controls::tabstrip::pGetRValue(0x80000012), 0x12);
+    EXPECT_EQ(controls::tabstrip::pGetBValue(0x00ABCDEF), 0xAB);
 }
 
-controls::SystemQueries Answers(controls::OsVersion version, bool themed = true, std::wstring name = L"NormalColor") {
-    controls::SystemQueries queries;
+SystemQueries Answers(OsVersion version, bool themed = true, std::wstring name = L"NormalColor") {
+    SystemQueries queries;
     queries.version = [version] { return version; };
     queries.theme_color_name = [themed, name](std::wstring& out) {
         out = name;
@@ -65,11 +67,11 @@ controls::SystemQueries Answers(controls::OsVersion version, bool themed = true,
     return queries;
 }
 
-const controls::OsVersion kXpSp2{true, 5, 1, 2600, 2};
+const OsVersion kXpSp2{true, 5, 1, 2600, 2};
 
 TEST(VisualStyles, OnlyWindowsXpCountsAsXp) {
     const struct {
-        controls::OsVersion version;
+        OsVersion version;
         bool xp;
     } cases[] = {
         {kXpSp2, true},

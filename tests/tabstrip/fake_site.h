@@ -9,9 +9,9 @@
 
 namespace tarvolin::test {
 
-using controls::ContainedControl;
 using controls::OleColor;
 using controls::TabStrip;
+using controls::tabstrip::ContainedControl;
 
 // A contained control: its twips place and whether it is shown. A broken one has no usable Left.
 struct FakeControl final : ContainedControl {
@@ -38,7 +38,7 @@ struct FakeSite final : controls::TabStripSite {
     std::deque<FakeControl> controls; // stable addresses
     double width = 5180;              // the main window's strip
     bool userMode = true;
-    OleColor ambientBackColor = controls::SystemColor(COLOR_BTNFACE);
+    OleColor ambientBackColor = controls::tabstrip::SystemColor(COLOR_BTNFACE);
     forms::FontDescription ambientFont{L"宋体", 9};
     bool enabled = true;
     bool alive = true;

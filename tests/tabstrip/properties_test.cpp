@@ -87,9 +87,9 @@ TEST(Properties, Version) {
 
 TEST(Properties, TheOpenFileFilterPairsNamesAndPatterns) {
     using namespace std::string_literals;
-    EXPECT_EQ(controls::OpenFileFilter(L""), L"All Files (*.*)\0*.*\0"s);
-    EXPECT_EQ(controls::OpenFileFilter(L"Text|*.txt|Logs|*.log"), L"Text\0*.txt\0Logs\0*.log\0"s);
-    EXPECT_EQ(controls::OpenFileFilter(L"Text|*.txt|"), L"Text\0*.txt\0"s);
+    EXPECT_EQ(controls::tabstrip::OpenFileFilter(L""), L"All Files (*.*)\0*.*\0"s);
+    EXPECT_EQ(controls::tabstrip::OpenFileFilter(L"Text|*.txt|Logs|*.log"), L"Text\0*.txt\0Logs\0*.log\0"s);
+    EXPECT_EQ(controls::tabstrip::OpenFileFilter(L"Text|*.txt|"), L"Text\0*.txt\0"s);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace tarvolin::test {
 namespace {
 
-using controls::SystemColor;
+using controls::tabstrip::SystemColor;
 using Bag = forms::PropertyBag;
 
 std::vector<std::wstring> Keys(const Bag& bag) {
