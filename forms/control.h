@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "forms/event.h"
 #include "forms/geometry.h"
 #include "forms/property_bag.h"
 #include "forms/window.h"
@@ -109,6 +110,16 @@ protected:
     virtual void AmbientChanged(const std::wstring& /*name*/) {}
     // The form became visible.
     virtual void FormShown() {}
+
+    // Raises one of the control's events inside a dispatch into the control, so that a handler that
+    // unloads the form (a message box's button) frees the control only after the raise. False when
+    // the control's life ended: the caller then returns without touching the control.
+    template <class... Params, class... Args> bool RaiseEvent(const Event<Params...>& event, Args&&... args) {
+        const AliveToken token = Token();
+        DispatchScope scope(*this);
+        event.Raise(std::forward<Args>(args)...);
+        return token.Alive();
+    }
 
     // WS_CHILD, WS_CLIPSIBLINGS and the bits of Visible, Enabled and TabStop.
     DWORD ChildStyle() const;

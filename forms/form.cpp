@@ -596,28 +596,11 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(hWnd(), &client);
         const COLORREF color = RgbFromOleColor(backColor_);
-        HBRUSH brush = CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color);
-        FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-        DeleteObject(brush);
+        unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
+        FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
         return 1;
     }
-    case WM_ACTIVATE:
-        if (LOWORD(wParam) == WA_INACTIVE) {
-            HWND focus = GetFocus();
-            if (IsInside(focus, hWnd()) && focus != hWnd()) lastFocus_ = focus;
-            Deactivate.Raise();
-            return 0;
-        } else {
-            const AliveToken token = Token();
-            Activate.Raise();
-            if (!token || !hWnd()) return 0;
-            HWND target = IsInside(lastFocus_, hWnd()) ? lastFocus_ : GetNextDlgTabItem(hWnd(), nullptr, FALSE);
-            if (target && !HIWORD(wParam)) {
-                ::SetFocus(target);  // the control that had the focus gets it back
-                return 0;
-            }
-            return DefaultProc(msg, wParam, lParam);
-        }
+    case WM_ACTIVATE: return HandleActivate(wParam, lParam);
     case WM_SIZE:
         if (wParam == SIZE_MINIMIZED) windowState_ = WindowState::Minimized;
         else if (wParam == SIZE_MAXIMIZED) windowState_ = WindowState::Maximized;
@@ -637,6 +620,25 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     default: return DefaultProc(msg, wParam, lParam);
     }
+}
+
+LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (IsInside(focus, hWnd()) && focus != hWnd()) lastFocus_ = focus;
+        Deactivate.Raise();
+        return 0;
+    }
+    const AliveToken token = Token();
+    Activate.Raise();
+    if (!token || !hWnd()) return 0;
+    // the control that had the focus gets it back; at first the first tab stop
+    HWND target = IsInside(lastFocus_, hWnd()) ? lastFocus_ : GetNextDlgTabItem(hWnd(), nullptr, FALSE);
+    if (target && !HIWORD(wParam)) {
+        ::SetFocus(target);
+        return 0;
+    }
+    return DefaultProc(WM_ACTIVATE, wParam, lParam);
 }
 
 void Form::OnHandleDestroyed() {

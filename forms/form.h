@@ -160,6 +160,7 @@ private:
     void MakeControlWindow(Control& control);
     void LayoutAligned();
     void ApplyStartUpPosition(HWND owner);
+    LRESULT HandleActivate(WPARAM wParam, LPARAM lParam);
     void RunModalLoop();
     void EndModal();
     void DestroyAfterUnload();

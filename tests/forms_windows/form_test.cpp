@@ -22,8 +22,11 @@ public:
         if (destroyed_) *destroyed_ = true;
     }
 
-    Event<> Poked;  // raised when the window gets WM_APP
+    Event<> Poked;  // raised when the window gets WM_APP, or by Poke
     std::wstring keys;
+
+    // An event raised from code, outside any window message (as a value set from code raises Click).
+    bool Poke() { return RaiseEvent(Poked); }
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override {
@@ -139,6 +142,21 @@ TEST(FormLifeCycle, AHandlerUnloadsTheWindowThatRaisedIt) {
     EXPECT_TRUE(destroyed);    // and was freed when its dispatch returned
     EXPECT_FALSE(formToken);
     EXPECT_FALSE(IsWindow(controlWindow));
+}
+
+TEST(FormLifeCycle, AnEventRaisedFromCodeMayUnloadItsForm) {
+    Log log;
+    bool destroyed = false;
+    LoggedForm form(log);
+    auto& control = static_cast<RecordingControl&>(
+        form.AddControl(std::make_unique<RecordingControl>(log, &destroyed), L"Check"));
+    control.Poked.Connect([&] {
+        form.Unload();
+        EXPECT_FALSE(destroyed);  // the control is still there while its event runs
+    });
+    form.Load();
+    EXPECT_FALSE(control.Poke());
+    EXPECT_TRUE(destroyed);
 }
 
 TEST(FormLifeCycle, LoadsAgainAfterAnUnload) {
