@@ -16,14 +16,14 @@ namespace tarvolin::controls {
 // The button's input state. ButtonState: 0 normal, 1 hot, 2 pressed.
 struct ButtonInputState {
     int ButtonState = 0;
-    bool m_bMouseInside = false;   // over the window, a leave notice asked for
-    bool m_bMouseDown = false;     // the left button went down here and is not released
-    bool m_bSpaceDown = false;     // Space went down here and is not released
-    bool m_bHasFocus = false;      // focused, or last pressed with the left button
-    bool m_bIsDefault = false;     // the container shows the button as its default one
-    bool m_bParentActive = false;  // the host window is the active window
-    bool m_bIsNT = false;          // captions go through the wide-character text call
-    bool m_bSpaceCapture = false;  // the capture the window holds was taken by a Space press
+    bool m_bMouseInside = false;  // over the window, a leave notice asked for
+    bool m_bMouseDown = false;    // the left button went down here and is not released
+    bool m_bSpaceDown = false;    // Space went down here and is not released
+    bool m_bHasFocus = false;     // focused, or last pressed with the left button
+    bool m_bIsDefault = false;    // the container shows the button as its default one
+    bool m_bParentActive = false; // the host window is the active window
+    bool m_bIsNT = false;         // captions go through the wide-character text call
+    bool m_bSpaceCapture = false; // the capture the window holds was taken by a Space press
     struct {
         int button = 0, shift = 0;
         float x = 0, y = 0;
@@ -110,15 +110,12 @@ public:
     // The caption's access key, lower case; empty when it has none.
     const std::wstring& AccessKeys() const { return accessKeys_; }
     // The hand cursor shown over the button while HandPointer is on; loaded at run time.
-    void SetHandCursor(HCURSOR cursor) { m_hHandCursor = cursor; }
     HCURSOR HandCursor() const { return m_hHandCursor; }
 
     void RedrawButton();
     void ApplyButtonRegion();
     void AssignAccessKey();
     void SetStyleDefaultColors();
-
-    RECT CaptionRect() const { return m_CaptionRect; }
 
 private:
     bool PressMouse(int button, int shift, float x, float y);
@@ -148,7 +145,7 @@ private:
     struct {
         int corner = -1;
         int width = 0, height = 0;
-    } m_Region;  // the shape last handed to the window
+    } m_Region; // the shape last handed to the window
 };
 
 } // namespace tarvolin::controls

@@ -96,7 +96,7 @@ void ButtonCore::KeyDown(int keyCode, int shift) {
         break;
     case kSpace:
         if (!in_.m_bMouseDown) {
-            if (shift == kAltAlone) return;  // the system menu's key
+            if (shift == kAltAlone) return; // the system menu's key
             in_.m_bSpaceDown = true;
             if (props_.CheckBoxMode) {
                 props_.Value = !props_.Value;
@@ -111,10 +111,15 @@ void ButtonCore::KeyDown(int keyCode, int shift) {
         }
         break;
     case VK_LEFT:
-    case VK_UP: site_.MoveFocus(false); break;
+    case VK_UP:
+        site_.MoveFocus(false);
+        break;
     case VK_RIGHT:
-    case VK_DOWN: site_.MoveFocus(true); break;
-    default: break;
+    case VK_DOWN:
+        site_.MoveFocus(true);
+        break;
+    default:
+        break;
     }
     site_.RaiseKeyDown(keyCode, shift);
 }
@@ -211,12 +216,13 @@ void ButtonCore::HookMessage(UINT message, WPARAM wParam) {
         break;
     case WM_MOUSELEAVE:
         in_.m_bMouseInside = false;
-        if (in_.m_bSpaceDown) return;  // the look stays until Space is released
+        if (in_.m_bSpaceDown) return; // the look stays until Space is released
         if (props_.Enabled) in_.ButtonState = 0;
         RedrawButton();
         site_.RaiseMouseLeave();
         break;
-    default: break;
+    default:
+        break;
     }
 }
 

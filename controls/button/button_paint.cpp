@@ -20,7 +20,9 @@ void FocusRect(HDC dc, int left, int top, int right, int bottom) {
     DrawFocusRect(dc, &rect);
 }
 
-void Edge(HDC dc, RECT rect, UINT edge) { DrawEdge(dc, &rect, edge, BF_RECT); }
+void Edge(HDC dc, RECT rect, UINT edge) {
+    DrawEdge(dc, &rect, edge, BF_RECT);
+}
 
 } // namespace
 
@@ -41,9 +43,14 @@ void ButtonCore::RedrawButton() {
     case 0:
     case 1:
     case 11:
-    case 12: DrawStyleEdges(in_.ButtonState); break;
-    case 5: DrawStyleShadow(in_.ButtonState); break;
-    default: break;  // a look without a painter shows its caption and picture alone
+    case 12:
+        DrawStyleEdges(in_.ButtonState);
+        break;
+    case 5:
+        DrawStyleShadow(in_.ButtonState);
+        break;
+    default:
+        break; // a look without a painter shows its caption and picture alone
     }
     DrawCaptionAndPicture();
     site_.SurfaceDrawn();
@@ -59,7 +66,7 @@ void ButtonCore::ApplyButtonRegion() {
     forms::unique_hrgn region(corner ? CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, corner, corner)
                                      : CreateRectRgn(0, 0, size.cx, size.cy));
     if (!region || !site_.SetWindowRegion(region.get())) return;
-    region.release();  // the window owns it now
+    region.release(); // the window owns it now
     m_Region = {corner, static_cast<int>(size.cx), static_cast<int>(size.cy)};
 }
 
@@ -72,11 +79,11 @@ void ButtonCore::DrawStyleEdges(int state) {
 
     if (props_.CheckBoxMode && props_.Value) {
         FillRectColor(dc, ShiftColor(f, 0.02f), m_ButtonRect);
-        if (style == 12) return;  // a flat, slightly lighter face
+        if (style == 12) return; // a flat, slightly lighter face
         Edge(dc, m_ButtonRect, EDGE_SUNKEN);
         if (style == 0 && props_.ShowFocusRect && in_.m_bHasFocus)
             DrawFrame(dc, 4, 4, W - 7, H - 7, OleColorToRgb(kSystemAppWorkspace));
-        return;  // a checked button gets no focus rectangle
+        return; // a checked button gets no focus rectangle
     }
 
     switch (state) {
@@ -98,12 +105,13 @@ void ButtonCore::DrawStyleEdges(int state) {
             DrawFrame(dc, 0, 0, W, H, kBlack);
         } else if (style == 1 || style == 12) {
             DrawFrame(dc, 0, 0, W, H, kWhite);
-            DrawFrame(dc, 0, 0, W + 1, H + 1, OleColorToRgb(kSystemGrayText));  // only top and left fall inside
+            DrawFrame(dc, 0, 0, W + 1, H + 1, OleColorToRgb(kSystemGrayText)); // only top and left fall inside
         } else {
             Edge(dc, m_ButtonRect, EDGE_SUNKEN);
         }
         break;
-    default: break;
+    default:
+        break;
     }
 
     if (!in_.m_bHasFocus && !in_.m_bIsDefault) return;
@@ -123,7 +131,7 @@ void ButtonCore::DrawStyleShadow(int state) {
     const int W = m_Width, H = m_Height;
     const long back = OleColorToRgb(props_.BackColor);
     const long border = ShiftColor(back, 0.3f);
-    const long f = props_.Enabled ? back : ShiftColor(back, 0.1f);  // a disabled button is lighter
+    const long f = props_.Enabled ? back : ShiftColor(back, 0.1f); // a disabled button is lighter
 
     // What the painter leaves untouched shows the container; its colour may be a system colour.
     auto showContainer = [&] {
@@ -195,8 +203,8 @@ void ButtonCore::DrawCaptionAndPicture() {
         DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rect, DT_SINGLELINE);
         return;
     }
-    const int bytes = WideCharToMultiByte(CP_ACP, 0, caption.c_str(), static_cast<int>(caption.size()), nullptr, 0,
-                                          nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_ACP, 0, caption.c_str(), static_cast<int>(caption.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(bytes), '\0');
     WideCharToMultiByte(CP_ACP, 0, caption.c_str(), static_cast<int>(caption.size()), narrow.data(), bytes, nullptr,
                         nullptr);
@@ -211,7 +219,7 @@ void ButtonCore::DrawPicture(const CaptionLayout& layout) {
 
     if (!props_.Enabled) {
         const HANDLE image = picture->GetKind() == forms::Picture::Kind::Icon ? static_cast<HANDLE>(picture->Icon())
-                                                                       : static_cast<HANDLE>(picture->Bitmap());
+                                                                              : static_cast<HANDLE>(picture->Bitmap());
         DrawPictureGrayed(dc, image, px, py, picW, picH);
         return;
     }

@@ -4,13 +4,17 @@ namespace tarvolin::controls {
 
 namespace {
 
-constexpr std::int32_t kStoredStyleDefault = 1;  // a new instance gets 0, the store's default is 1
+constexpr std::int32_t kStoredStyleDefault = 1; // a new instance gets 0, the store's default is 1
 constexpr wchar_t kCaptionReadDefault[] = L"SkinButton";
-constexpr wchar_t kCaptionWriteDefault[] = L"SkinButton1";  // so "SkinButton1" comes back as "SkinButton"
+constexpr wchar_t kCaptionWriteDefault[] = L"SkinButton1"; // so "SkinButton1" comes back as "SkinButton"
 constexpr OleColor kMaskDefault = 0xE0E0E0;
 
-OleColor Face() { return static_cast<OleColor>(OleColorToRgb(kSystemButtonFace)); }
-OleColor Text() { return static_cast<OleColor>(OleColorToRgb(kSystemButtonText)); }
+OleColor Face() {
+    return static_cast<OleColor>(OleColorToRgb(kSystemButtonFace));
+}
+OleColor Text() {
+    return static_cast<OleColor>(OleColorToRgb(kSystemButtonText));
+}
 
 } // namespace
 
@@ -62,7 +66,7 @@ void ButtonCore::ReadProperties(const forms::PropertyBag& bag) {
     if (!site_.UserMode()) return;
     if (p.HandPointer) {
         m_hHandCursor = LoadCursorW(nullptr, IDC_HAND);
-        p.HandPointer = m_hHandCursor != nullptr;  // systems without the hand cursor
+        p.HandPointer = m_hHandCursor != nullptr; // systems without the hand cursor
     }
     site_.StartHooks();
 }

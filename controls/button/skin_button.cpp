@@ -17,7 +17,6 @@ constexpr std::int16_t kCustomPointer = 99;
 
 } // namespace
 
-
 class SkinButton::Site final : public ButtonSite {
 public:
     explicit Site(SkinButton& button) : b_(button) {}
@@ -146,11 +145,13 @@ void SkinButton::ReadProperties(const forms::PropertyBag& settings) {
     core_.ReadProperties(settings);
 }
 
-void SkinButton::WriteProperties(forms::PropertyBag& settings) const { core_.WriteProperties(settings); }
+void SkinButton::WriteProperties(forms::PropertyBag& settings) const {
+    core_.WriteProperties(settings);
+}
 
 void SkinButton::StartHooks() {
     tracking_.Detect();
-    if (!tracking_.m_bCanTrackLeave) return;  // no leave notices: no hooks at all
+    if (!tracking_.m_bCanTrackLeave) return; // no leave notices: no hooks at all
     hooks_.sc_Hook(hWnd());
     hooks_.sc_Hook(m_hWndParent);
     hooks_.sc_AddMsg(hWnd(), WM_MOUSEMOVE, HookSide::After);
@@ -172,7 +173,7 @@ void SkinButton::Terminate() {
 }
 
 void SkinButton::zHook_Proc(bool, bool&, LRESULT&, HWND, UINT uMsg, WPARAM wParam, LPARAM) {
-    forms::DispatchScope scope(*this);  // a handler may unload the window: the button lives until we return
+    forms::DispatchScope scope(*this); // a handler may unload the window: the button lives until we return
     core_.HookMessage(uMsg, wParam);
 }
 
@@ -196,6 +197,8 @@ LRESULT SkinButton::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return UserControl::HandleMessage(msg, wParam, lParam);
 }
 
-void RegisterSkinButton() { forms::RegisterControlKind<SkinButton>(L"SkinButton"); }
+void RegisterSkinButton() {
+    forms::RegisterControlKind<SkinButton>(L"SkinButton");
+}
 
 } // namespace tarvolin::controls

@@ -87,7 +87,7 @@ public:
     forms::Event<int&, int&, float&, float&> MouseDown;
     forms::Event<int& /*keyCode*/, int& /*shift*/> KeyDown;
     forms::Event<int&, int&> KeyUp;
-    forms::Event<int& /*keyAscii*/> KeyPress;  // never raised
+    forms::Event<int& /*keyAscii*/> KeyPress; // never raised
 
 protected:
     void Initialize() override { core_.Initialize(); }
@@ -110,7 +110,7 @@ protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
-    class Site;  // the run time and the window, as the button's logic sees them
+    class Site; // the run time and the window, as the button's logic sees them
     friend class Site;
 
     void StartHooks();

@@ -7,13 +7,15 @@ namespace tarvolin::controls {
 namespace detail {
 // Channels are taken as the painters always have: truncating division of the signed value, so
 // the -1 of a failed translation splits into red 255, green 0, blue 0.
-constexpr long Channel(long colour, long shift) { return (colour / shift) & 255; }
+constexpr long Channel(long colour, long shift) {
+    return (colour / shift) & 255;
+}
 } // namespace detail
 
 // Every channel of a BGR colour moved by fraction × 255, rounded half to even and clamped.
 // The fraction is single precision on purpose: 0.3f × 255 is 76.50000304, which rounds to 77.
 inline long ShiftColor(long colour, float fraction) {
-    const double offset = static_cast<double>(fraction) * 255.0;  // exact: 24 + 8 bits of mantissa
+    const double offset = static_cast<double>(fraction) * 255.0; // exact: 24 + 8 bits of mantissa
     long channels[3] = {detail::Channel(colour, 1), detail::Channel(colour, 256), detail::Channel(colour, 65536)};
     for (long& channel : channels) {
         channel = std::lrint(static_cast<double>(channel) + offset);

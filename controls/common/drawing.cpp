@@ -12,7 +12,9 @@ using forms::SelectedObject;
 
 namespace {
 
-COLORREF Bgr(long colour) { return static_cast<COLORREF>(colour); }
+COLORREF Bgr(long colour) {
+    return static_cast<COLORREF>(colour);
+}
 
 struct Channels {
     long red, green, blue;
@@ -77,9 +79,15 @@ void FillGradient(HDC dc, int x, int y, int width, int height, long first, long 
     const Channels b = Split(last);
     int length = 0;
     switch (direction) {
-    case GradientDirection::LeftToRight: length = width; break;
-    case GradientDirection::TopToBottom: length = height; break;
-    default: length = width + height - 1; break;
+    case GradientDirection::LeftToRight:
+        length = width;
+        break;
+    case GradientDirection::TopToBottom:
+        length = height;
+        break;
+    default:
+        length = width + height - 1;
+        break;
     }
     const long n = length - 1;
     std::vector<std::uint32_t> ramp(static_cast<size_t>(length));
@@ -87,8 +95,9 @@ void FillGradient(HDC dc, int x, int y, int width, int height, long first, long 
         ramp[0] = DibPixel(a.red / 2 + b.red / 2, a.green / 2 + b.green / 2, a.blue / 2 + b.blue / 2);
     } else {
         for (long i = 0; i <= n; ++i)
-            ramp[static_cast<size_t>(i)] = DibPixel(a.red + (b.red - a.red) * i / n, a.green + (b.green - a.green) * i / n,
-                                                    a.blue + (b.blue - a.blue) * i / n);
+            ramp[static_cast<size_t>(i)] =
+                DibPixel(a.red + (b.red - a.red) * i / n, a.green + (b.green - a.green) * i / n,
+                         a.blue + (b.blue - a.blue) * i / n);
     }
 
     // Row r of the buffer is screen row height - 1 - r.
@@ -99,10 +108,18 @@ void FillGradient(HDC dc, int x, int y, int width, int height, long first, long 
         for (int column = 0; column < width; ++column) {
             int entry = 0;
             switch (direction) {
-            case GradientDirection::LeftToRight: entry = column; break;
-            case GradientDirection::TopToBottom: entry = top; break;
-            case GradientDirection::TopLeftToBottomRight: entry = column + top; break;
-            case GradientDirection::BottomLeftToTopRight: entry = column + r; break;
+            case GradientDirection::LeftToRight:
+                entry = column;
+                break;
+            case GradientDirection::TopToBottom:
+                entry = top;
+                break;
+            case GradientDirection::TopLeftToBottomRight:
+                entry = column + top;
+                break;
+            case GradientDirection::BottomLeftToTopRight:
+                entry = column + r;
+                break;
             }
             row[column] = ramp[static_cast<size_t>(entry)];
         }
@@ -139,7 +156,7 @@ bool DrawPictureGrayed(HDC dc, HANDLE image, int x, int y, int width, int height
     if (GetObjectType(image) == 0) {
         ICONINFO icon{};
         if (!GetIconInfo(static_cast<HICON>(image), &icon)) return false;
-        iconColour.reset(icon.hbmColor);  // copies, owned by this call
+        iconColour.reset(icon.hbmColor); // copies, owned by this call
         iconMask.reset(icon.hbmMask);
         colour = icon.hbmColor;
     } else {

@@ -36,9 +36,15 @@ Step MoveWith(int button, float x, float y) {
         r.button.HookMessage(WM_MOUSEMOVE, 0);
     };
 }
-Step Move(float x, float y) { return MoveWith(0, x, y); }
-Step Drag(float x, float y) { return MoveWith(1, x, y); }
-Step Leave() { return [](Rig& r) { r.button.HookMessage(WM_MOUSELEAVE, 0); }; }
+Step Move(float x, float y) {
+    return MoveWith(0, x, y);
+}
+Step Drag(float x, float y) {
+    return MoveWith(1, x, y);
+}
+Step Leave() {
+    return [](Rig& r) { r.button.HookMessage(WM_MOUSELEAVE, 0); };
+}
 // The run time captures the mouse from a press to its release.
 Step Down(int button, float x = 10, float y = 10) {
     return [=](Rig& r) {
@@ -52,17 +58,39 @@ Step Up(int button, float x = 10, float y = 10) {
         r.site.capture = false;
     };
 }
-Step Arm(const char* unloadingEvent) { return [=](Rig& r) { r.site.unloadOn = unloadingEvent; }; }
-Step Dbl() { return [](Rig& r) { r.button.DblClick(); }; }
-Step Key(int code, int shift = 0) { return [=](Rig& r) { r.button.KeyDown(code, shift); }; }
-Step KeyRelease(int code, int shift = 0) { return [=](Rig& r) { r.button.KeyUp(code, shift); }; }
-Step Access(int keyAscii) { return [=](Rig& r) { r.button.AccessKeyPress(keyAscii); }; }
-Step Focus() { return [](Rig& r) { r.button.GotFocus(); }; }
-Step Blur() { return [](Rig& r) { r.button.LostFocus(); }; }
-Step Activate(WPARAM wParam = WA_ACTIVE) { return [=](Rig& r) { r.button.HookMessage(WM_ACTIVATE, wParam); }; }
-Step CheckBox() { return [](Rig& r) { r.button.SetCheckBoxMode(true); }; }
-Step Disable() { return [](Rig& r) { r.button.SetEnabled(false); }; }
-Step ClearLog() { return [](Rig& r) { r.site.log.clear(); }; }
+Step Arm(const char* unloadingEvent) {
+    return [=](Rig& r) { r.site.unloadOn = unloadingEvent; };
+}
+Step Dbl() {
+    return [](Rig& r) { r.button.DblClick(); };
+}
+Step Key(int code, int shift = 0) {
+    return [=](Rig& r) { r.button.KeyDown(code, shift); };
+}
+Step KeyRelease(int code, int shift = 0) {
+    return [=](Rig& r) { r.button.KeyUp(code, shift); };
+}
+Step Access(int keyAscii) {
+    return [=](Rig& r) { r.button.AccessKeyPress(keyAscii); };
+}
+Step Focus() {
+    return [](Rig& r) { r.button.GotFocus(); };
+}
+Step Blur() {
+    return [](Rig& r) { r.button.LostFocus(); };
+}
+Step Activate(WPARAM wParam = WA_ACTIVE) {
+    return [=](Rig& r) { r.button.HookMessage(WM_ACTIVATE, wParam); };
+}
+Step CheckBox() {
+    return [](Rig& r) { r.button.SetCheckBoxMode(true); };
+}
+Step Disable() {
+    return [](Rig& r) { r.button.SetEnabled(false); };
+}
+Step ClearLog() {
+    return [](Rig& r) { r.site.log.clear(); };
+}
 
 // The state and the flags that are set, as one line.
 std::string Flags(const Rig& r) {
@@ -87,86 +115,126 @@ struct Scenario {
 
 TEST(ButtonInput, Scenarios) {
     const Scenario scenarios[] = {
-        {"click", {Move(10, 10), Down(1), Up(1)},
-         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp"}, "state 2 inside focus"},
-        {"the next move after a click is hot", {Move(10, 10), Down(1), Up(1), Move(11, 10)},
-         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp", "MouseMove"}, "state 1 inside focus"},
-        {"double click", {Move(10, 10), Down(1), Up(1), Dbl(), Up(1)},
+        {"click",
+         {Move(10, 10), Down(1), Up(1)},
+         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp"},
+         "state 2 inside focus"},
+        {"the next move after a click is hot",
+         {Move(10, 10), Down(1), Up(1), Move(11, 10)},
+         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp", "MouseMove"},
+         "state 1 inside focus"},
+        {"double click",
+         {Move(10, 10), Down(1), Up(1), Dbl(), Up(1)},
          {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp", "MouseDown", "DblClick", "Click", "MouseUp"},
          "state 2 inside focus"},
         {"right press", {Move(10, 10), Down(2), Up(2)}, {"MouseMove", "MouseEnter", "MouseUp"}, "state 1 inside"},
-        {"right double click", {Move(10, 10), Down(2), Up(2), Dbl(), Up(2)},
-         {"MouseMove", "MouseEnter", "MouseUp", "MouseUp"}, "state 1 inside"},
+        {"right double click",
+         {Move(10, 10), Down(2), Up(2), Dbl(), Up(2)},
+         {"MouseMove", "MouseEnter", "MouseUp", "MouseUp"},
+         "state 1 inside"},
         {"release on the last column", {Down(1), Up(1, 74, 10)}, {"MouseDown", "MouseUp"}, "state 0 focus"},
         {"release on the first column", {Down(1), Up(1, 0, 10)}, {"MouseDown", "MouseUp"}, "state 0 focus"},
         {"release on the last row", {Down(1), Up(1, 10, 24)}, {"MouseDown", "MouseUp"}, "state 0 focus"},
         {"release outside", {Down(1), Up(1, 90, 10)}, {"MouseDown", "MouseUp"}, "state 0 focus"},
         {"release one pixel inside", {Down(1), Up(1, 73, 23)}, {"MouseDown", "Click", "MouseUp"}, "state 0 focus"},
-        {"release one pixel inside the top left", {Down(1), Up(1, 1, 1)}, {"MouseDown", "Click", "MouseUp"},
+        {"release one pixel inside the top left",
+         {Down(1), Up(1, 1, 1)},
+         {"MouseDown", "Click", "MouseUp"},
          "state 0 focus"},
-        {"drag out and back", {Move(10, 10), Down(1), Drag(80, 10), Drag(90, 10), Drag(10, 10), Drag(11, 10)},
-         {"MouseMove", "MouseEnter", "MouseDown", "MouseLeave", "MouseMove", "MouseLeave", "MouseMove",
-          "MouseMove", "MouseEnter", "MouseMove"},
+        {"drag out and back",
+         {Move(10, 10), Down(1), Drag(80, 10), Drag(90, 10), Drag(10, 10), Drag(11, 10)},
+         {"MouseMove", "MouseEnter", "MouseDown", "MouseLeave", "MouseMove", "MouseLeave", "MouseMove", "MouseMove",
+          "MouseEnter", "MouseMove"},
          "state 2 inside down focus capture"},
-        {"back in shows hot for one move", {Move(10, 10), Down(1), Drag(80, 10), Drag(10, 10)},
+        {"back in shows hot for one move",
+         {Move(10, 10), Down(1), Drag(80, 10), Drag(10, 10)},
          {"MouseMove", "MouseEnter", "MouseDown", "MouseLeave", "MouseMove", "MouseMove", "MouseEnter"},
          "state 1 inside down focus capture"},
         {"enter", {Key(VK_RETURN)}, {"Click", "KeyDown"}, "state 0"},
         {"space", {Key(VK_SPACE), KeyRelease(VK_SPACE)}, {"KeyDown", "Click", "KeyUp"}, "state 0"},
-        {"space while hovering", {Move(10, 10), Key(VK_SPACE), KeyRelease(VK_SPACE)},
-         {"MouseMove", "MouseEnter", "KeyDown", "Click", "KeyUp"}, "state 1 inside"},
+        {"space while hovering",
+         {Move(10, 10), Key(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"MouseMove", "MouseEnter", "KeyDown", "Click", "KeyUp"},
+         "state 1 inside"},
         {"space held is pressed and holds the mouse", {Key(VK_SPACE)}, {"KeyDown"}, "state 2 space capture"},
         {"shift+space", {Key(VK_SPACE, 1), KeyRelease(VK_SPACE, 1)}, {"KeyDown", "Click", "KeyUp"}, "state 0"},
         {"ctrl+space", {Key(VK_SPACE, 2), KeyRelease(VK_SPACE, 2)}, {"KeyDown", "Click", "KeyUp"}, "state 0"},
         {"alt+space", {Move(10, 10), ClearLog(), Key(VK_SPACE, 4)}, {}, "state 1 inside"},
         {"space up without a press", {KeyRelease(VK_SPACE)}, {"Click", "KeyUp"}, "state 0"},
         {"other keys raise only key down", {Key('A'), KeyRelease('A')}, {"KeyDown"}, "state 0"},
-        {"space up with the left button held", {Move(10, 10), Down(1), Key(VK_SPACE), KeyRelease(VK_SPACE)},
-         {"MouseMove", "MouseEnter", "MouseDown", "KeyDown", "KeyUp"}, "state 2 inside focus capture"},
+        {"space up with the left button held",
+         {Move(10, 10), Down(1), Key(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"MouseMove", "MouseEnter", "MouseDown", "KeyDown", "KeyUp"},
+         "state 2 inside focus capture"},
         {"leave while space is held", {Move(10, 10), Key(VK_SPACE), ClearLog(), Leave()}, {}, "state 2 space capture"},
-        {"space up after that leave", {Move(10, 10), Key(VK_SPACE), Leave(), ClearLog(), KeyRelease(VK_SPACE)},
-         {"Click", "KeyUp"}, "state 0"},
+        {"space up after that leave",
+         {Move(10, 10), Key(VK_SPACE), Leave(), ClearLog(), KeyRelease(VK_SPACE)},
+         {"Click", "KeyUp"},
+         "state 0"},
         {"leave", {Move(10, 10), Leave()}, {"MouseMove", "MouseEnter", "MouseLeave"}, "state 0"},
-        {"leave keeps a disabled look", {Move(10, 10), Disable(), Leave()}, {"MouseMove", "MouseEnter", "MouseLeave"},
+        {"leave keeps a disabled look",
+         {Move(10, 10), Disable(), Leave()},
+         {"MouseMove", "MouseEnter", "MouseLeave"},
          "state 1"},
-        {"arrow keys move the focus", {Key(VK_LEFT), Key(VK_UP), Key(VK_RIGHT), Key(VK_DOWN)},
-         {"Shift+Tab", "KeyDown", "Shift+Tab", "KeyDown", "Tab", "KeyDown", "Tab", "KeyDown"}, "state 0"},
+        {"arrow keys move the focus",
+         {Key(VK_LEFT), Key(VK_UP), Key(VK_RIGHT), Key(VK_DOWN)},
+         {"Shift+Tab", "KeyDown", "Shift+Tab", "KeyDown", "Tab", "KeyDown", "Tab", "KeyDown"},
+         "state 0"},
         {"access key", {Access('g')}, {"DoEvents", "Click"}, "state 0"},
         {"access key of a disabled button", {Disable(), Access('g')}, {}, "state 0"},
-        {"access key ends a space press", {Key(VK_SPACE), ClearLog(), Access('g')}, {"DoEvents", "Click"},
+        {"access key ends a space press",
+         {Key(VK_SPACE), ClearLog(), Access('g')},
+         {"DoEvents", "Click"},
          "state 2 capture"},
-        {"check box by the mouse", {CheckBox(), Move(10, 10), Down(1), Up(1)},
-         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp"}, "state 2 inside focus value"},
-        {"check box by space: toggled at the press", {CheckBox(), Key(VK_SPACE)}, {"KeyDown"},
+        {"check box by the mouse",
+         {CheckBox(), Move(10, 10), Down(1), Up(1)},
+         {"MouseMove", "MouseEnter", "MouseDown", "Click", "MouseUp"},
+         "state 2 inside focus value"},
+        {"check box by space: toggled at the press",
+         {CheckBox(), Key(VK_SPACE)},
+         {"KeyDown"},
          "state 0 space value capture"},
-        {"check box by space", {CheckBox(), Key(VK_SPACE), KeyRelease(VK_SPACE)}, {"KeyDown", "Click", "KeyUp"},
+        {"check box by space",
+         {CheckBox(), Key(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"KeyDown", "Click", "KeyUp"},
          "state 2 value"},
         {"check box by the access key", {CheckBox(), Access('g')}, {"DoEvents", "Click"}, "state 2 value"},
-        {"check box cleared by the access key", {CheckBox(), Access('g'), Access('g')},
-         {"DoEvents", "Click", "DoEvents", "Click"}, "state 0"},
-        {"check box ignores enter and escape as access keys", {CheckBox(), Access(VK_RETURN), Access(VK_ESCAPE)}, {},
+        {"check box cleared by the access key",
+         {CheckBox(), Access('g'), Access('g')},
+         {"DoEvents", "Click", "DoEvents", "Click"},
+         "state 0"},
+        {"check box ignores enter and escape as access keys",
+         {CheckBox(), Access(VK_RETURN), Access(VK_ESCAPE)},
+         {},
          "state 0"},
         {"check box by enter does not toggle", {CheckBox(), Key(VK_RETURN)}, {"Click", "KeyDown"}, "state 0"},
         {"got focus while hovering", {Move(10, 10), ClearLog(), Focus()}, {}, "state 1 inside focus"},
-        {"got focus keeps the look of a press", {Key(VK_SPACE), Down(1), ClearLog(), Focus()}, {},
+        {"got focus keeps the look of a press",
+         {Key(VK_SPACE), Down(1), ClearLog(), Focus()},
+         {},
          "state 2 down space focus capture"},
         {"got focus otherwise is normal", {Key(VK_SPACE), ClearLog(), Focus()}, {}, "state 0 space focus capture"},
-        {"lost focus in an active host", {Activate(), Move(10, 10), Down(1), ClearLog(), Blur()}, {},
+        {"lost focus in an active host",
+         {Activate(), Move(10, 10), Down(1), ClearLog(), Blur()},
+         {},
          "state 1 inside active capture"},
-        {"lost focus in an inactive host", {Move(10, 10), Down(1), ClearLog(), Blur()}, {},
-         "state 0 inside capture"},
+        {"lost focus in an inactive host", {Move(10, 10), Down(1), ClearLog(), Blur()}, {}, "state 0 inside capture"},
         {"lost focus lets go of the space capture", {Key(VK_SPACE), Blur()}, {"KeyDown"}, "state 0"},
         {"host activated", {Move(10, 10), Activate()}, {"MouseMove", "MouseEnter"}, "state 0 inside active"},
-        {"host deactivated while pressed", {Activate(), Move(10, 10), Down(1), Key(VK_SPACE), ClearLog(),
-                                            Activate(WA_INACTIVE)},
-         {}, "state 0 inside capture"},
+        {"host deactivated while pressed",
+         {Activate(), Move(10, 10), Down(1), Key(VK_SPACE), ClearLog(), Activate(WA_INACTIVE)},
+         {},
+         "state 0 inside capture"},
         {"minimized host deactivated", {Activate(), Activate(MAKEWPARAM(WA_INACTIVE, 1))}, {}, "state 0"},
-        {"host activation through the frame", {[](Rig& r) { r.button.HookMessage(WM_NCACTIVATE, TRUE); }}, {},
+        {"host activation through the frame",
+         {[](Rig& r) { r.button.HookMessage(WM_NCACTIVATE, TRUE); }},
+         {},
          "state 0 active"},
     };
     for (const Scenario& s : scenarios) {
         Rig rig;
-        for (const Step& step : s.steps) step(rig);
+        for (const Step& step : s.steps)
+            step(rig);
         EXPECT_THAT(rig.site.log, ElementsAreArray(s.events)) << s.name;
         EXPECT_EQ(Flags(rig), s.flags) << s.name;
     }
@@ -174,12 +242,13 @@ TEST(ButtonInput, Scenarios) {
 
 TEST(ButtonInput, MouseEnterOnlyOnTheFirstMoveOfAnEntry) {
     Rig rig;
-    for (float x : {10.f, 11.f, 12.f}) Move(x, 10)(rig);
+    for (float x : {10.f, 11.f, 12.f})
+        Move(x, 10)(rig);
     EXPECT_EQ(std::count(rig.site.log.begin(), rig.site.log.end(), "MouseEnter"), 1);
     Leave()(rig);
     Move(10, 10)(rig);
     EXPECT_EQ(std::count(rig.site.log.begin(), rig.site.log.end(), "MouseEnter"), 2);
-    EXPECT_EQ(rig.site.leaveRequests, 6);  // at every move the button handles, and at each entry
+    EXPECT_EQ(rig.site.leaveRequests, 6); // at every move the button handles, and at each entry
 }
 
 TEST(ButtonInput, DoubleClickReplaysTheLastPressWithItsArguments) {
@@ -209,7 +278,8 @@ TEST(ButtonInput, StopsAfterAHandlerUnloadsTheWindow) {
     };
     for (const Case& c : cases) {
         Rig rig;
-        for (const Step& step : c.steps) step(rig);
+        for (const Step& step : c.steps)
+            step(rig);
         EXPECT_THAT(rig.site.log, ElementsAreArray(c.events)) << c.name;
     }
 
@@ -218,7 +288,7 @@ TEST(ButtonInput, StopsAfterAHandlerUnloadsTheWindow) {
     Down(1)(rig);
     const int redraws = rig.site.redraws;
     Up(1)(rig);
-    EXPECT_EQ(rig.site.redraws, redraws + 1);  // the release's own redraw, none after the handler
+    EXPECT_EQ(rig.site.redraws, redraws + 1); // the release's own redraw, none after the handler
 }
 
 TEST(ButtonInput, SpaceCaptureIsLetGoBeforeClick) {
@@ -236,7 +306,7 @@ TEST(ButtonInput, SpaceCaptureIsLetGoBeforeClick) {
     button.KeyDown(VK_SPACE, 0);
     EXPECT_TRUE(site.capture);
     button.KeyUp(VK_SPACE, 0);
-    EXPECT_FALSE(heldDuringClick);  // a box the handler opens gets the mouse
+    EXPECT_FALSE(heldDuringClick); // a box the handler opens gets the mouse
 }
 
 TEST(ButtonInput, ResizeKeepsTheMinimumSize) {
@@ -259,7 +329,7 @@ TEST(ButtonInput, AmbientChangesTakeTheDefaultFlag) {
     EXPECT_EQ(rig.site.redraws, 0);
     rig.button.AmbientChanged(L"DisplayAsDefault");
     rig.button.AmbientChanged(L"BackColor");
-    rig.button.AmbientChanged(L"backcolor");  // names compare exactly
+    rig.button.AmbientChanged(L"backcolor"); // names compare exactly
     EXPECT_EQ(rig.site.redraws, 2);
 }
 

@@ -13,9 +13,11 @@ namespace {
 using test::FakeSite;
 
 constexpr OleColor kHouseBack = 0x606060;
-constexpr OleColor kContainer = 0xD8E9EC;  // the framed windows' back colour
+constexpr OleColor kContainer = 0xD8E9EC; // the framed windows' back colour
 
-COLORREF Bgr(long colour) { return static_cast<COLORREF>(colour); }
+COLORREF Bgr(long colour) {
+    return static_cast<COLORREF>(colour);
+}
 
 struct Rig {
     FakeSite site;
@@ -31,7 +33,8 @@ struct Rig {
     std::vector<COLORREF> Snapshot() const {
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 25; ++y)
-            for (int x = 0; x < 75; ++x) pixels.push_back(At(x, y));
+            for (int x = 0; x < 75; ++x)
+                pixels.push_back(At(x, y));
         return pixels;
     }
     void Press() {
@@ -54,8 +57,7 @@ void ExpectOutlineOnly(const std::vector<COLORREF>& a, const std::vector<COLORRE
             if (a[static_cast<size_t>(y * 75 + x)] == b[static_cast<size_t>(y * 75 + x)]) continue;
             ++differing;
             const bool inside = x >= rect.left && x < rect.right && y >= rect.top && y < rect.bottom;
-            const bool onEdge =
-                x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1;
+            const bool onEdge = x == rect.left || x == rect.right - 1 || y == rect.top || y == rect.bottom - 1;
             EXPECT_TRUE(inside && onEdge) << "pixel " << x << "," << y << " outside the outline";
             if (y == rect.top) sides[0] = true;
             if (y == rect.bottom - 1) sides[1] = true;
@@ -63,7 +65,8 @@ void ExpectOutlineOnly(const std::vector<COLORREF>& a, const std::vector<COLORRE
             if (x == rect.right - 1) sides[3] = true;
         }
     EXPECT_GT(differing, 0);
-    for (bool side : sides) EXPECT_TRUE(side);
+    for (bool side : sides)
+        EXPECT_TRUE(side);
 }
 
 struct Probe {
@@ -77,17 +80,29 @@ void ExpectPixels(const Rig& rig, std::initializer_list<Probe> probes, const cha
 }
 
 TEST(HouseLook, NormalAndHotFaceOverAThreeStepShadow) {
-    const long border = 0xADADAD;  // 0x60 + 0.3 of full scale
+    const long border = 0xADADAD; // 0x60 + 0.3 of full scale
     for (bool hot : {false, true}) {
         Rig rig(5, kHouseBack);
         if (hot) rig.Hover();
         rig.button.RedrawButton();
         ASSERT_EQ(rig.button.Input().ButtonState, hot ? 1 : 0);
         ExpectPixels(rig,
-                     {{0, 0, border}, {70, 20, border}, {70, 0, border}, {0, 20, border}, {10, 10, 0x606060},
-                      {69, 19, 0x606060}, {71, 10, 0x808080}, {72, 10, 0xA0A0A0}, {73, 10, 0xC0C0C0},
-                      {74, 10, kContainer}, {10, 21, 0x808080}, {10, 22, 0xA0A0A0}, {10, 23, 0xC0C0C0},
-                      {10, 24, kContainer}, {73, 2, kContainer}, {2, 23, kContainer}},
+                     {{0, 0, border},
+                      {70, 20, border},
+                      {70, 0, border},
+                      {0, 20, border},
+                      {10, 10, 0x606060},
+                      {69, 19, 0x606060},
+                      {71, 10, 0x808080},
+                      {72, 10, 0xA0A0A0},
+                      {73, 10, 0xC0C0C0},
+                      {74, 10, kContainer},
+                      {10, 21, 0x808080},
+                      {10, 22, 0xA0A0A0},
+                      {10, 23, 0xC0C0C0},
+                      {10, 24, kContainer},
+                      {73, 2, kContainer},
+                      {2, 23, kContainer}},
                      hot ? "hot" : "normal");
     }
 }
@@ -97,8 +112,14 @@ TEST(HouseLook, PressedFaceMovesOntoTheShadow) {
     rig.Press();
     ASSERT_EQ(rig.button.Input().ButtonState, 2);
     ExpectPixels(rig,
-                 {{3, 3, 0xADADAD}, {74, 24, 0xADADAD}, {74, 3, 0xADADAD}, {1, 1, kContainer}, {2, 10, kContainer},
-                  {10, 2, kContainer}, {10, 10, 0x606060}, {73, 23, 0x606060}},
+                 {{3, 3, 0xADADAD},
+                  {74, 24, 0xADADAD},
+                  {74, 3, 0xADADAD},
+                  {1, 1, kContainer},
+                  {2, 10, kContainer},
+                  {10, 2, kContainer},
+                  {10, 10, 0x606060},
+                  {73, 23, 0x606060}},
                  "pressed");
 }
 
@@ -125,7 +146,7 @@ TEST(HouseLook, FocusRectangleOnlyWhileTheHostIsActive) {
     rig.button.HookMessage(WM_ACTIVATE, WA_ACTIVE);
     ExpectOutlineOnly(inactive, rig.Snapshot(), RECT{3, 3, 69, 19});
 
-    rig.button.HookMessage(WM_ACTIVATE, WA_INACTIVE);  // also drops the focus flag
+    rig.button.HookMessage(WM_ACTIVATE, WA_INACTIVE); // also drops the focus flag
     EXPECT_EQ(rig.Snapshot(), inactive);
 }
 
@@ -180,10 +201,10 @@ TEST(FlatEdges, States) {
     {
         Rig rig(12, kClockBack);
         rig.Press();
-        ExpectPixels(rig,
-                     {{10, 0, grey}, {0, 10, grey}, {74, 0, grey}, {74, 10, 0xFFFFFF}, {10, 24, 0xFFFFFF},
-                      {10, 10, 0xF4F4F4}},
-                     "pressed: grey top and left, white right and bottom");
+        ExpectPixels(
+            rig,
+            {{10, 0, grey}, {0, 10, grey}, {74, 0, grey}, {74, 10, 0xFFFFFF}, {10, 24, 0xFFFFFF}, {10, 10, 0xF4F4F4}},
+            "pressed: grey top and left, white right and bottom");
     }
     {
         Rig rig(12, kClockBack);
@@ -193,8 +214,9 @@ TEST(FlatEdges, States) {
         rig.button.HookMessage(WM_ACTIVATE, WA_ACTIVE);
         const long lighter = ShiftColor(0xF4F4F4, 0.02f);
         ASSERT_EQ(lighter, 0xF9F9F9);
-        for (int x = 0; x < 75; ++x)  // flat all over: no edge, no focus rectangle
-            for (int y : {0, 3, 12, 21, 24}) ASSERT_EQ(rig.At(x, y), Bgr(lighter)) << x << "," << y;
+        for (int x = 0; x < 75; ++x) // flat all over: no edge, no focus rectangle
+            for (int y : {0, 3, 12, 21, 24})
+                ASSERT_EQ(rig.At(x, y), Bgr(lighter)) << x << "," << y;
     }
 }
 
@@ -206,7 +228,7 @@ TEST(FlatEdges, FocusRectangleThreePixelsIn) {
     rig.button.RedrawButton();
     ExpectOutlineOnly(plain, rig.Snapshot(), RECT{3, 3, 72, 22});
 
-    rig.site.userMode = false;  // a design surface shows none
+    rig.site.userMode = false; // a design surface shows none
     rig.button.RedrawButton();
     EXPECT_EQ(rig.Snapshot(), plain);
 }
@@ -214,7 +236,8 @@ TEST(FlatEdges, FocusRectangleThreePixelsIn) {
 TEST(Looks, AnUnknownStyleShowsTheCaptionAlone) {
     Rig rig(16, kHouseBack);
     rig.button.RedrawButton();
-    for (int x : {0, 10, 74}) EXPECT_EQ(rig.At(x, 10), Bgr(rig.site.back));
+    for (int x : {0, 10, 74})
+        EXPECT_EQ(rig.At(x, 10), Bgr(rig.site.back));
 }
 
 // A region set with redraw invalidates the window; a redraw must not ask for one again.
@@ -231,9 +254,9 @@ TEST(Region, SetOnlyWhenShapeOrSizeChange) {
     rig.site.size = {80, 25};
     rig.button.Resize();
     EXPECT_EQ(rig.site.regions, 2);
-    rig.button.SetButtonStyle(12);  // another plain rectangle of the same size
+    rig.button.SetButtonStyle(12); // another plain rectangle of the same size
     EXPECT_EQ(rig.site.regions, 2);
-    rig.button.SetButtonStyle(2);  // rounded
+    rig.button.SetButtonStyle(2); // rounded
     EXPECT_EQ(rig.site.regions, 3);
 }
 

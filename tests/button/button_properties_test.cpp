@@ -15,8 +15,12 @@ using test::FakeSite;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-OleColor Face() { return GetSysColor(COLOR_BTNFACE); }
-OleColor Text() { return GetSysColor(COLOR_BTNTEXT); }
+OleColor Face() {
+    return GetSysColor(COLOR_BTNFACE);
+}
+OleColor Text() {
+    return GetSysColor(COLOR_BTNTEXT);
+}
 
 struct Rig {
     FakeSite site;
@@ -30,11 +34,11 @@ TEST(ButtonProperties, StyleBringsItsDefaultColours) {
         bool focusRect;
     };
     const Case cases[] = {
-        {0, Face(), Text(), true},       {1, Face(), Text(), true},       {2, 0xE7EBEC, Text(), false},
-        {4, 0xE3E3E3, Text(), false},    {5, 0xAA6D00, 0xFFFFFF, true},   {6, 0xE1D6D5, Text(), true},
-        {7, 0xFFD1AD, 0x8B4215, false},  {10, 0xFFD1AD, 0x8B4215, false}, {12, Face(), Text(), false},
-        {13, 0xFCE1CA, Text(), false},   {14, 0xD0D0D0, Text(), false},   {15, 0xE6CAA7, Text(), true},
-        {20, 0x123456, Text(), false},  // not a look: the face stays
+        {0, Face(), Text(), true},      {1, Face(), Text(), true},       {2, 0xE7EBEC, Text(), false},
+        {4, 0xE3E3E3, Text(), false},   {5, 0xAA6D00, 0xFFFFFF, true},   {6, 0xE1D6D5, Text(), true},
+        {7, 0xFFD1AD, 0x8B4215, false}, {10, 0xFFD1AD, 0x8B4215, false}, {12, Face(), Text(), false},
+        {13, 0xFCE1CA, Text(), false},  {14, 0xD0D0D0, Text(), false},   {15, 0xE6CAA7, Text(), true},
+        {20, 0x123456, Text(), false}, // not a look: the face stays
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -51,8 +55,8 @@ TEST(ButtonProperties, StyleBringsItsDefaultColours) {
 
 TEST(ButtonProperties, ValueAndCheckBoxMode) {
     Rig rig;
-    rig.button.HookMessage(WM_MOUSEMOVE, 0);  // hot
-    rig.button.SetValue(true);                // outside check-box mode there is no value
+    rig.button.HookMessage(WM_MOUSEMOVE, 0); // hot
+    rig.button.SetValue(true);               // outside check-box mode there is no value
     EXPECT_FALSE(rig.button.Properties().Value);
     EXPECT_EQ(rig.button.Input().ButtonState, 0);
     EXPECT_THAT(rig.site.notices, IsEmpty());
@@ -60,7 +64,7 @@ TEST(ButtonProperties, ValueAndCheckBoxMode) {
     rig.button.SetCheckBoxMode(true);
     rig.button.SetValue(true);
     rig.site.notices.clear();
-    rig.button.SetCheckBoxMode(false);  // keeps the value, shows the normal look
+    rig.button.SetCheckBoxMode(false); // keeps the value, shows the normal look
     EXPECT_TRUE(rig.button.Properties().Value);
     EXPECT_EQ(rig.button.Input().ButtonState, 0);
     EXPECT_THAT(rig.site.notices, ElementsAre(L"Value", L"CheckBoxMode"));
@@ -69,7 +73,7 @@ TEST(ButtonProperties, ValueAndCheckBoxMode) {
 TEST(ButtonProperties, PicturesAndTheirNotices) {
     Rig rig;
     const forms::PicturePtr picture = rig.site.LoadPicture(PictureRef{1});
-    rig.button.SetPictureHover(picture);  // without a picture it is both
+    rig.button.SetPictureHover(picture); // without a picture it is both
     EXPECT_EQ(rig.button.Properties().Picture, picture);
     EXPECT_EQ(rig.button.Properties().PictureHover, picture);
     EXPECT_THAT(rig.site.notices, ElementsAre(L"Picture", L"PictureHover"));
@@ -125,7 +129,7 @@ TEST(ButtonSettings, RestoreFromAnEmptyDescription) {
     EXPECT_EQ(p.MaskColor, 0xE0E0E0u);
     EXPECT_EQ(rig.site.font, rig.site.ambientFont);
     EXPECT_TRUE(rig.site.hooked);
-    EXPECT_GE(rig.site.regions, 1);  // the resize handling ran
+    EXPECT_GE(rig.site.regions, 1); // the resize handling ran
 
     PropertyBag saved;
     rig.button.WriteProperties(saved);
@@ -136,15 +140,23 @@ TEST(ButtonSettings, RestoreFromAnEmptyDescription) {
 
 TEST(ButtonSettings, RestoreFromAFullDescriptionKeysInAnyCase) {
     const PropertyBag bag{
-        {L"buttonstyle", 5},          {L"SHOWFOCUSRECT", true},
+        {L"buttonstyle", 5},
+        {L"SHOWFOCUSRECT", true},
         {L"Font", FontDescription{L"Tahoma", 8.25}},
-        {L"backcolor", 0x606060u},    {L"Enabled", false},
-        {L"caption", L"连接(&C)"},    {L"value", true},
-        {L"MousePointer", 2},         {L"handpointer", true},
-        {L"picture", PictureRef{101}}, {L"PICTUREHOVER", PictureRef{102}},
-        {L"picturesize", 2},          {L"maskcolor", 0x00FF00u},
-        {L"usemaskcolor", true},      {L"checkboxmode", true},
-        {L"picturealign", 3},         {L"captionalign", 0},
+        {L"backcolor", 0x606060u},
+        {L"Enabled", false},
+        {L"caption", L"连接(&C)"},
+        {L"value", true},
+        {L"MousePointer", 2},
+        {L"handpointer", true},
+        {L"picture", PictureRef{101}},
+        {L"PICTUREHOVER", PictureRef{102}},
+        {L"picturesize", 2},
+        {L"maskcolor", 0x00FF00u},
+        {L"usemaskcolor", true},
+        {L"checkboxmode", true},
+        {L"picturealign", 3},
+        {L"captionalign", 0},
         {L"forecolor", 0xFFFFFFu},
     };
     Rig rig;
@@ -153,7 +165,7 @@ TEST(ButtonSettings, RestoreFromAFullDescriptionKeysInAnyCase) {
     EXPECT_EQ(p.ButtonStyle, 5);
     EXPECT_TRUE(p.ShowFocusRect);
     EXPECT_EQ(rig.site.font.name, L"Tahoma");
-    EXPECT_EQ(p.BackColor, 0x606060u);  // stored colours stay: no style defaults on a restore
+    EXPECT_EQ(p.BackColor, 0x606060u); // stored colours stay: no style defaults on a restore
     EXPECT_FALSE(p.Enabled);
     EXPECT_FALSE(rig.site.controlEnabled);
     EXPECT_EQ(p.Caption, L"连接(&C)");

@@ -37,7 +37,7 @@ struct Case {
     const char* name;
     CaptionLayoutInput in;
     RECT caption;
-    POINT picture;  // checked when there is one
+    POINT picture; // checked when there is one
 };
 
 TEST(LayOutCaption, PlacesCaptionAndPicture) {
@@ -73,10 +73,20 @@ TEST(LayOutCaption, PlacesCaptionAndPicture) {
         {"picture left, caption left", WithPicture(0, 0), {24, 14, 64, 26}, {4, 12}},
         {"picture at an unknown place", WithPicture(9, 1), {0, 0, 40, 12}, {1, 1}},
         {"house look moves the picture", WithPicture(4, 1, 5), {28, 12, 68, 24}, {41, 11}},
-        {"house look pressed", [] { auto in = WithPicture(4, 1, 5); return in.state = 2, in; }(), {31, 16, 71, 27},
+        {"house look pressed",
+         [] {
+             auto in = WithPicture(4, 1, 5);
+             return in.state = 2, in;
+         }(),
+         {31, 16, 71, 27},
          {44, 14}},
-        {"sunken looks move the picture", [] { auto in = WithPicture(4, 1, 0); return in.state = 2, in; }(),
-         {31, 15, 71, 27}, {43, 13}},
+        {"sunken looks move the picture",
+         [] {
+             auto in = WithPicture(4, 1, 0);
+             return in.state = 2, in;
+         }(),
+         {31, 15, 71, 27},
+         {43, 13}},
         {"picture 24 square", sized(WithPicture(4, 1), 2), {30, 14, 70, 26}, {38, 8}},
     };
     for (const Case& c : cases) {
@@ -92,11 +102,11 @@ TEST(LayOutCaption, ShrinksAPictureThatDoesNotFit) {
     CaptionLayoutInput in = Small(1, 0);
     in.hasPicture = true, in.naturalWidth = 48, in.naturalHeight = 48, in.pictureSize = 3, in.pictureAlign = 4;
     const CaptionLayout out = LayOutCaption(in);
-    EXPECT_EQ(out.pictureWidth, 32);   // 21 + 32 fits in 75
-    EXPECT_EQ(out.pictureHeight, 21);  // raised to row 1, 1 + 32 does not fit in 25
+    EXPECT_EQ(out.pictureWidth, 32);  // 21 + 32 fits in 75
+    EXPECT_EQ(out.pictureHeight, 21); // raised to row 1, 1 + 32 does not fit in 25
     EXPECT_EQ(out.picture.y, 1);
 
-    in.pictureSize = 7;  // not a size: the last layout's stays
+    in.pictureSize = 7; // not a size: the last layout's stays
     in.pictureWidth = 20, in.pictureHeight = 10;
     EXPECT_EQ(LayOutCaption(in).pictureWidth, 20);
     EXPECT_EQ(LayOutCaption(in).pictureHeight, 10);

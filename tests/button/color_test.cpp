@@ -11,8 +11,8 @@ TEST(OleColorToRgb, PassesPlainColoursAndTranslatesSystemOnes) {
     EXPECT_EQ(OleColorToRgb(0x00AA6D00), 0x00AA6D00);
     EXPECT_EQ(OleColorToRgb(kSystemButtonFace), static_cast<long>(GetSysColor(COLOR_BTNFACE)));
     EXPECT_EQ(OleColorToRgb(kSystemButtonText), static_cast<long>(GetSysColor(COLOR_BTNTEXT)));
-    EXPECT_EQ(OleColorToRgb(static_cast<OleColor>(0x800000FF)), -1);  // no such system colour
-    EXPECT_EQ(OleColorToRgb(static_cast<OleColor>(0x7F000000)), -1);  // no such kind of colour
+    EXPECT_EQ(OleColorToRgb(static_cast<OleColor>(0x800000FF)), -1); // no such system colour
+    EXPECT_EQ(OleColorToRgb(static_cast<OleColor>(0x7F000000)), -1); // no such kind of colour
 }
 
 struct Shift {
@@ -23,19 +23,16 @@ struct Shift {
 
 TEST(ShiftColor, MovesEveryChannelByTheSinglePrecisionFraction) {
     const Shift cases[] = {
-        {0x808080, 0.3f, 0xCDCDCD},   // 76.50000304 rounds up; a double 0.3 would give 76
-        {0xC8C8C8, -0.5f, 0x484848},  // exact ties go to even
-        {0xC9C9C9, -0.5f, 0x4A4A4A},
-        {0xFFFFFF, 0.05f, 0xFFFFFF},  // clamped above
-        {0x000000, -0.13f, 0x000000}, // clamped below
-        {0xD4D4D4, 0.06f, 0xE3E3E3},  // ButtonStyle 4's face
-        {0x606060, 0.1f, 0x7A7A7A},   // 121.5 to 122
-        {0x123456, 0.0f, 0x123456},
-        {0x102030, 0.01f, 0x132333},  // +3
-        {0x102030, 0.16f, 0x394959},  // +41
-        {0x605040, -0.36f, 0x040000},  // -92: red and green clamp to 0, blue 0x60 becomes 4
-        {0x000000, 0.3f, 0x4D4D4D},
-        {0x0000FF, 0.3f, 0x4D4DFF},   // each channel on its own
+        {0x808080, 0.3f, 0xCDCDCD},                                // 76.50000304 rounds up; a double 0.3 would give 76
+        {0xC8C8C8, -0.5f, 0x484848},                               // exact ties go to even
+        {0xC9C9C9, -0.5f, 0x4A4A4A},  {0xFFFFFF, 0.05f, 0xFFFFFF}, // clamped above
+        {0x000000, -0.13f, 0x000000},                              // clamped below
+        {0xD4D4D4, 0.06f, 0xE3E3E3},                               // ButtonStyle 4's face
+        {0x606060, 0.1f, 0x7A7A7A},                                // 121.5 to 122
+        {0x123456, 0.0f, 0x123456},   {0x102030, 0.01f, 0x132333}, // +3
+        {0x102030, 0.16f, 0x394959},                               // +41
+        {0x605040, -0.36f, 0x040000},                              // -92: red and green clamp to 0, blue 0x60 becomes 4
+        {0x000000, 0.3f, 0x4D4D4D},   {0x0000FF, 0.3f, 0x4D4DFF},  // each channel on its own
     };
     for (const Shift& c : cases)
         EXPECT_EQ(ShiftColor(c.colour, c.fraction), c.expected) << std::hex << c.colour << " by " << c.fraction;
@@ -56,7 +53,7 @@ TEST(ShiftColor, MovesOfThePaintersFractions) {
 TEST(BlendColorsHalf, AveragesEachChannelHalvesToEven) {
     EXPECT_EQ(BlendColorsHalf(0x000001, 0x000002), 0x000002);
     EXPECT_EQ(BlendColorsHalf(0x000002, 0x000003), 0x000002);
-    EXPECT_EQ(BlendColorsHalf(0xFFFFFF, 0x000000), 0x808080);  // 127.5 to 128
+    EXPECT_EQ(BlendColorsHalf(0xFFFFFF, 0x000000), 0x808080); // 127.5 to 128
     EXPECT_EQ(BlendColorsHalf(0x102030, 0x304050), 0x203040);
 }
 

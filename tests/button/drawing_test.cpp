@@ -56,7 +56,8 @@ TEST(Drawing, DrawFrameOutlinesTheInsideOfItsRectangle) {
     DrawFrame(bitmap.dc(), 0, 0, 10, 5, kInk);
     const auto inked = Inked(bitmap);
     EXPECT_EQ(inked.size(), 2u * 10 + 2u * 3);
-    for (POINT p : inked) EXPECT_TRUE(p.x == 0 || p.x == 9 || p.y == 0 || p.y == 4) << p.x << "," << p.y;
+    for (POINT p : inked)
+        EXPECT_TRUE(p.x == 0 || p.x == 9 || p.y == 0 || p.y == 4) << p.x << "," << p.y;
     EXPECT_EQ(bitmap.Pixel(9, 4), static_cast<COLORREF>(kInk));
     EXPECT_EQ(bitmap.Pixel(10, 0), static_cast<COLORREF>(kPaper));
 }
@@ -68,7 +69,8 @@ TEST(Drawing, APILineLeavesItsEndPointAndThePen) {
     EXPECT_EQ(GetCurrentObject(bitmap.dc(), OBJ_PEN), before);
     const auto inked = Inked(bitmap);
     ASSERT_EQ(inked.size(), 5u);
-    for (POINT p : inked) EXPECT_TRUE(p.y == 0 && p.x <= 4);
+    for (POINT p : inked)
+        EXPECT_TRUE(p.y == 0 && p.x <= 4);
 }
 
 TEST(Drawing, SetCornerPixelsSoftensTheFourInnerCorners) {
@@ -92,11 +94,11 @@ TEST(Drawing, FillGradientRamps) {
     using enum GradientDirection;
     const Gradient cases[] = {
         {3, 2, LeftToRight, 0x000000, 0x0000FF, {0, 1}, 0x000000},
-        {3, 2, LeftToRight, 0x000000, 0x0000FF, {1, 1}, 0x00007F},  // 255 / 2 truncates
+        {3, 2, LeftToRight, 0x000000, 0x0000FF, {1, 1}, 0x00007F}, // 255 / 2 truncates
         {3, 2, LeftToRight, 0x000000, 0x0000FF, {2, 0}, 0x0000FF},
-        {2, 2, TopToBottom, 0x102030, 0x405060, {1, 0}, 0x102030},  // the top row is the first colour
+        {2, 2, TopToBottom, 0x102030, 0x405060, {1, 0}, 0x102030}, // the top row is the first colour
         {2, 2, TopToBottom, 0x102030, 0x405060, {0, 1}, 0x405060},
-        {1, 4, LeftToRight, 0xFFFFFF, 0xFFFFFF, {0, 3}, 0xFEFEFE},  // one entry: each half truncated
+        {1, 4, LeftToRight, 0xFFFFFF, 0xFFFFFF, {0, 3}, 0xFEFEFE}, // one entry: each half truncated
         {4, 1, TopToBottom, 0xFFFFFF, 0xFFFFFF, {3, 0}, 0xFEFEFE},
         {1, 1, TopLeftToBottomRight, 0xFFFFFF, 0xFFFFFF, {0, 0}, 0xFEFEFE},
         {1, 1, BottomLeftToTopRight, 0x000002, 0x000004, {0, 0}, 0x000003},
@@ -106,7 +108,7 @@ TEST(Drawing, FillGradientRamps) {
         {3, 3, BottomLeftToTopRight, 0x000000, 0x000040, {0, 2}, 0x000000},
         {3, 3, BottomLeftToTopRight, 0x000000, 0x000040, {2, 0}, 0x000040},
         {3, 3, BottomLeftToTopRight, 0x000000, 0x000040, {0, 0}, 0x000020},
-        {5, 1, LeftToRight, 0x0000FF, 0x000000, {1, 0}, 0x0000C0},  // 255 - 255 / 4, toward zero
+        {5, 1, LeftToRight, 0x0000FF, 0x000000, {1, 0}, 0x0000C0}, // 255 - 255 / 4, toward zero
     };
     for (const Gradient& c : cases) {
         Paper bitmap(c.width + 2, c.height + 2);
@@ -114,7 +116,7 @@ TEST(Drawing, FillGradientRamps) {
         EXPECT_EQ(bitmap.Pixel(c.at.x + 1, c.at.y + 1), static_cast<COLORREF>(c.expected))
             << c.width << "x" << c.height << " direction " << static_cast<int>(c.direction) << " at " << c.at.x << ","
             << c.at.y;
-        EXPECT_EQ(Inked(bitmap).size(), static_cast<size_t>(c.width * c.height));  // nothing outside
+        EXPECT_EQ(Inked(bitmap).size(), static_cast<size_t>(c.width * c.height)); // nothing outside
     }
 }
 
@@ -136,13 +138,14 @@ forms::unique_hbitmap CopyToBitmap(const MemoryBitmap& source) {
 }
 
 TEST(Drawing, DrawPictureGrayedAveragesEveryPixelOfEveryRow) {
-    MemoryBitmap source(3, 2);  // 3 pixels are 9 bytes: each row is padded
-    FillRectColor(source.dc(), RGB(40, 20, 10), RECT{0, 0, 3, 2});  // blue 10, green 20, red 40
+    MemoryBitmap source(3, 2);                                     // 3 pixels are 9 bytes: each row is padded
+    FillRectColor(source.dc(), RGB(40, 20, 10), RECT{0, 0, 3, 2}); // blue 10, green 20, red 40
     forms::unique_hbitmap bitmap = CopyToBitmap(source);
     Paper target(6, 4);
     EXPECT_TRUE(DrawPictureGrayed(target.dc(), bitmap.get(), 1, 1));
     for (int y = 1; y <= 2; ++y)
-        for (int x = 1; x <= 3; ++x) EXPECT_EQ(target.Pixel(x, y), RGB(23, 23, 23)) << x << "," << y;
+        for (int x = 1; x <= 3; ++x)
+            EXPECT_EQ(target.Pixel(x, y), RGB(23, 23, 23)) << x << "," << y;
     EXPECT_EQ(target.Pixel(4, 1), static_cast<COLORREF>(kPaper));
     EXPECT_EQ(target.Pixel(1, 3), static_cast<COLORREF>(kPaper));
 }

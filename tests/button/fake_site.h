@@ -20,16 +20,16 @@ public:
 
     tarvolin::test::MemoryBitmap surface;
     SIZE size;
-    long back = 0x00FF00FF;  // a colour no look uses
+    long back = 0x00FF00FF; // a colour no look uses
     OleColor ambientBack = 0x606060;
     bool userMode = true;
     bool displayAsDefault = false;
-    bool cursorOver = true;  // the window under the cursor is the button's
+    bool cursorOver = true; // the window under the cursor is the button's
     bool capture = false;
     bool alive = true;
-    std::string unloadOn;  // the event whose handler unloads the window
+    std::string unloadOn; // the event whose handler unloads the window
     std::vector<std::string> log;
-    bool logArguments = false;  // mouse and key events with their arguments
+    bool logArguments = false; // mouse and key events with their arguments
     int redraws = 0;
     int regions = 0;
     int leaveRequests = 0;
@@ -49,7 +49,7 @@ public:
     void SurfaceDrawn() override { ++redraws; }
     bool SetWindowRegion(HRGN region) override {
         ++regions;
-        DeleteObject(region);  // no window to own it
+        DeleteObject(region); // no window to own it
         return true;
     }
 

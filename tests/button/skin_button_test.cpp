@@ -27,10 +27,21 @@ const forms::WindowDefinition& HostTable() {
         .rect = {0, 0, 4500, 3000},
         .backColor = kHostBack,
         .controls = {
-            {L"SkinButton", L"ComGo", -1, L"", {150, 150, 1125, 375},
-             PropertyBag{{L"buttonstyle", 5}, {L"backcolor", 0x606060u}, {L"forecolor", 0xFFFFFFu},
-                         {L"caption", L"连接(&C)"}, {L"showfocusrect", true}}},
-            {L"SkinButton", L"ComOther", -1, L"", {150, 1500, 1125, 375},
+            {L"SkinButton",
+             L"ComGo",
+             -1,
+             L"",
+             {150, 150, 1125, 375},
+             PropertyBag{{L"buttonstyle", 5},
+                         {L"backcolor", 0x606060u},
+                         {L"forecolor", 0xFFFFFFu},
+                         {L"caption", L"连接(&C)"},
+                         {L"showfocusrect", true}}},
+            {L"SkinButton",
+             L"ComOther",
+             -1,
+             L"",
+             {150, 1500, 1125, 375},
              PropertyBag{{L"buttonstyle", 5}, {L"backcolor", 0x606060u}, {L"caption", L"断开"}}},
         }};
     return table;
@@ -88,7 +99,7 @@ TEST_F(SkinButtonWindow, RestoresHooksAndDrawsTheHouseLook) {
     EXPECT_EQ(Surface(71, 10), 0x808080u);
     EXPECT_EQ(Surface(72, 10), 0xA0A0A0u);
     EXPECT_EQ(Surface(73, 10), 0xC0C0C0u);
-    EXPECT_EQ(Surface(74, 10), kHostBack);  // the container shows through
+    EXPECT_EQ(Surface(74, 10), kHostBack); // the container shows through
     RedrawWindow(go_->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     forms::WindowDC screen(go_->hWnd());
     EXPECT_EQ(test::PixelOf(screen.get(), 71, 10), 0x808080u);
@@ -97,11 +108,11 @@ TEST_F(SkinButtonWindow, RestoresHooksAndDrawsTheHouseLook) {
 
 TEST_F(SkinButtonWindow, ClicksFromTheMouseTurningHotAndPressedAndBack) {
     MoveTo(20, 12);
-    EXPECT_EQ(go_->Input().ButtonState, 1);  // the hook saw the move
+    EXPECT_EQ(go_->Input().ButtonState, 1); // the hook saw the move
     EXPECT_TRUE(go_->Input().m_bMouseInside);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 12));
     EXPECT_EQ(go_->Input().ButtonState, 2);
-    EXPECT_EQ(Surface(1, 1), kHostBack);  // the face moved onto the shadow
+    EXPECT_EQ(Surface(1, 1), kHostBack); // the face moved onto the shadow
     EXPECT_EQ(GetCapture(), go_->hWnd());
     Send(WM_LBUTTONUP, 0, MAKELPARAM(20, 12));
     EXPECT_EQ(GetCapture(), nullptr);
@@ -115,7 +126,7 @@ TEST_F(SkinButtonWindow, ClicksFromTheMouseTurningHotAndPressedAndBack) {
 TEST_F(SkinButtonWindow, LeavingForRealBringsTheLeaveNotice) {
     MoveTo(20, 12);
     ASSERT_TRUE(go_->Input().m_bMouseInside);
-    SetCursorPos(0, 0);  // the system sends WM_MOUSELEAVE asked for at the entry
+    SetCursorPos(0, 0); // the system sends WM_MOUSELEAVE asked for at the entry
     for (int i = 0; i < 50 && go_->Input().m_bMouseInside; ++i) {
         Pump();
         Sleep(20);
@@ -133,7 +144,7 @@ TEST_F(SkinButtonWindow, ClicksFromEnterSpaceAndTheAccessKey) {
     EXPECT_EQ(go_->Input().ButtonState, 2);
     EXPECT_EQ(GetCapture(), go_->hWnd());
     Send(WM_KEYUP, VK_SPACE);
-    EXPECT_EQ(GetCapture(), nullptr);  // let go of, or a box the handler opens gets no mouse
+    EXPECT_EQ(GetCapture(), nullptr); // let go of, or a box the handler opens gets no mouse
     EXPECT_EQ(log_.size(), 2u);
     EXPECT_TRUE(form_->RouteAccessKey(L'C'));
     EXPECT_EQ(log_, (std::vector<std::string>{"Click", "Click", "Click"}));
@@ -162,7 +173,7 @@ TEST_F(SkinButtonWindow, EnabledBackColorAndCaptionFromCode) {
     EXPECT_EQ(Surface(10, 10), 0x606060u);
     go_->SetBackColor(0x0000C0);
     EXPECT_EQ(Surface(10, 10), 0x0000C0u);
-    go_->SetBackColor(0x8000000F);  // held as given, translated when drawn
+    go_->SetBackColor(0x8000000F); // held as given, translated when drawn
     EXPECT_EQ(go_->BackColor(), 0x8000000Fu);
     EXPECT_EQ(Surface(10, 10), GetSysColor(COLOR_BTNFACE));
     go_->SetCaption(L"取消(&Q)");
@@ -200,7 +211,7 @@ TEST_F(SkinButtonWindow, SettingEnabledOnEveryTickCausesNoRepaintLoop) {
         DispatchMessageW(&msg);
         ++handled;
     }
-    EXPECT_LT(handled, 1000);  // the queue ran dry
+    EXPECT_LT(handled, 1000); // the queue ran dry
     EXPECT_LE(counter.paints, 2);
     EXPECT_FALSE(GetUpdateRect(go_->hWnd(), nullptr, FALSE));
 }
@@ -209,14 +220,15 @@ TEST_F(SkinButtonWindow, TheHostsActivationShowsAndHidesTheFocusRectangle) {
     // The dots of the focus rectangle along its top row, (3, 3) to (68, 3).
     auto dots = [this] {
         int inverted = 0;
-        for (int x = 3; x < 69; ++x) inverted += Surface(x, 3) != 0x606060u;
+        for (int x = 3; x < 69; ++x)
+            inverted += Surface(x, 3) != 0x606060u;
         return inverted;
     };
     go_->SetFocus();
     Pump();
     EXPECT_TRUE(go_->Input().m_bParentActive);
     EXPECT_TRUE(go_->Input().m_bHasFocus);
-    go_->SetBackColor(0x606060);  // the focus alone does not redraw
+    go_->SetBackColor(0x606060); // the focus alone does not redraw
     EXPECT_GT(dots(), 0);
 
     forms::Form other(L"Other");
