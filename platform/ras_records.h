@@ -71,7 +71,7 @@ struct RAS_STATS {
     DWORD dwCompressionRatioIn;
     DWORD dwCompressionRatioOut;
     DWORD dwBps;
-    DWORD dwConnectDuration;  // milliseconds
+    DWORD dwConnectDuration; // milliseconds
 };
 
 struct RASIPADDR {

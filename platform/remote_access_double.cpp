@@ -31,7 +31,7 @@ DWORD RemoteAccessDouble::RasDialA(void* dialExtensions, const char* phonebook, 
     call.result = line.RasDialA(dialExtensions, phonebook, params, notifierType, notifier, connection);
     if (connection) call.handle = *connection;
     calls.push_back(call);
-    lastDial_ = params;
+    lastDial_ = call.result != 0 ? params : nullptr; // the caller's record, alive until it hangs the handle up
     return call.result;
 }
 

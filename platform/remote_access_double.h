@@ -16,11 +16,11 @@ struct RasCall {
 
     std::string function;
     DWORD result = 0;
-    DWORD recordSize = 0;      // dwSize of the record, or of a buffer's first element
-    DWORD bytes = 0;           // the byte count announced
-    DWORD count = 0;           // the count answered
-    HRASCONN handle = nullptr; // the handle given, or the one a dial answered
-    std::string entry;         // the entry name given
+    DWORD recordSize = 0;        // dwSize of the record, or of a buffer's first element
+    DWORD bytes = 0;             // the byte count announced
+    DWORD count = 0;             // the count answered
+    HRASCONN handle = nullptr;   // the handle given, or the one a dial answered
+    std::string entry;           // the entry name given
     bool extraArguments = false; // a phone book, dial extensions, notifier, reserved text or device info
     DWORD notifierType = 0;
     BOOL clearCredentials = FALSE;
@@ -33,8 +33,8 @@ class RemoteAccessDouble final : public RemoteAccess {
 public:
     SimulatedLine line;
     std::vector<RasCall> calls;
-    std::vector<RASDIALPARAMSA> dialRecords;  // each dial's record as the service received it
-    std::optional<DWORD> answeredCount;       // written over the count of every enumeration, whatever its result
+    std::vector<RASDIALPARAMSA> dialRecords; // each dial's record as the service received it
+    std::optional<DWORD> answeredCount;      // written over the count of every enumeration, whatever its result
     DWORD setEntryError = 0;
     DWORD setCredentialsError = 0;
 

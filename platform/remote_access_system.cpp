@@ -10,8 +10,8 @@ __declspec(dllimport) DWORD WINAPI RasEnumConnectionsA(ras::RASCONNA*, DWORD*, D
 __declspec(dllimport) DWORD WINAPI RasGetConnectStatusA(ras::HRASCONN, ras::RASCONNSTATUSA*);
 __declspec(dllimport) DWORD WINAPI RasGetConnectionStatistics(ras::HRASCONN, ras::RAS_STATS*);
 __declspec(dllimport) DWORD WINAPI RasEnumEntriesA(const char*, const char*, ras::RASENTRYNAMEA*, DWORD*, DWORD*);
-__declspec(dllimport) DWORD WINAPI RasSetEntryPropertiesA(const char*, const char*, ras::RASENTRYA*, DWORD, BYTE*,
-                                                          DWORD);
+__declspec(dllimport) DWORD WINAPI
+    RasSetEntryPropertiesA(const char*, const char*, ras::RASENTRYA*, DWORD, BYTE*, DWORD);
 __declspec(dllimport) DWORD WINAPI RasSetCredentialsA(const char*, const char*, ras::RASCREDENTIALSA*, BOOL);
 }
 

@@ -68,7 +68,7 @@ DWORD SimulatedLine::RasDialA(void* dialExtensions, const char* phonebook, RASDI
     if (!params || !connection || dialExtensions || notifier) return ERROR_INVALID_PARAMETER;
     if (phonebook) return ERROR_CANNOT_OPEN_PHONEBOOK;
     if (params->dwSize != sizeof(RASDIALPARAMSA)) return ERROR_INVALID_SIZE;
-    if (*connection) return ERROR_INVALID_PARAMETER;  // a non-null handle would resume a paused dial
+    if (*connection) return ERROR_INVALID_PARAMETER; // a non-null handle would resume a paused dial
     if (!Terminated(params->szEntryName) || !Terminated(params->szPhoneNumber) ||
         !Terminated(params->szCallbackNumber) || !Terminated(params->szUserName) || !Terminated(params->szPassword) ||
         !Terminated(params->szDomain))
@@ -169,8 +169,8 @@ DWORD SimulatedLine::RasGetConnectionStatistics(HRASCONN connection, RAS_STATS* 
     return 0;
 }
 
-DWORD SimulatedLine::RasEnumEntriesA(const char* reserved, const char* phonebook, RASENTRYNAMEA* entries,
-                                     DWORD* bytes, DWORD* count) {
+DWORD SimulatedLine::RasEnumEntriesA(const char* reserved, const char* phonebook, RASENTRYNAMEA* entries, DWORD* bytes,
+                                     DWORD* count) {
     Settle();
     if (reserved || !bytes || !count) return ERROR_INVALID_PARAMETER;
     if (phonebook) return ERROR_CANNOT_OPEN_PHONEBOOK;

@@ -22,9 +22,9 @@ struct LineConnection {
     std::uint32_t handle = 0;
     std::string entry;
     LineConnectionState state = LineConnectionState::Up;
-    std::int64_t since = 0;     // when it came up, in the line's milliseconds
-    std::int64_t closesAt = 0;  // Closing: when the service forgets the handle
-    DWORD error = 0;            // Failed: what the dial answered
+    std::int64_t since = 0;    // when it came up, in the line's milliseconds
+    std::int64_t closesAt = 0; // Closing: when the service forgets the handle
+    DWORD error = 0;           // Failed: what the dial answered
 };
 
 struct LineState {
@@ -37,7 +37,7 @@ struct LineState {
     DWORD enumEntriesError = 0;              // non-zero: RasEnumEntriesA fails with it
     bool dropNow = false;                    // every line up drops at the next call
     std::uint32_t nextHandle = 1;
-    std::uint32_t dials = 0;                 // dials that reached the line
+    std::uint32_t dials = 0; // dials that reached the line
 
     LineEntry* FindEntry(const std::string& name);
     LineConnection* FindConnection(HRASCONN handle);
@@ -48,8 +48,8 @@ struct LineState {
 class SimulatedLine : public RemoteAccess {
 public:
     LineState state;
-    std::int64_t now = 0;  // the line's clock, in milliseconds
-    bool changed = false;  // a call changed the state
+    std::int64_t now = 0; // the line's clock, in milliseconds
+    bool changed = false; // a call changed the state
 
     DWORD RasDialA(void* dialExtensions, const char* phonebook, RASDIALPARAMSA* params, DWORD notifierType,
                    void* notifier, HRASCONN* connection) override;

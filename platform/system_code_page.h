@@ -20,12 +20,14 @@ template <std::size_t N> void StoreText(CHAR (&field)[N], std::wstring_view text
     std::string bytes = ToSystemCodePageCut(text, N - 1);
     bytes.copy(field, bytes.size());
     field[bytes.size()] = 0;
+    SecureZeroMemory(bytes.data(), bytes.size()); // the text may be a password
 }
 
 // A fixed field's text up to its first zero (or its end, when the service left none).
 template <std::size_t N> std::wstring ReadText(const CHAR (&field)[N]) {
     std::size_t n = 0;
-    while (n < N && field[n]) ++n;
+    while (n < N && field[n])
+        ++n;
     return FromSystemCodePage(std::string_view(field, n));
 }
 

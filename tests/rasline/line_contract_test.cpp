@@ -48,7 +48,8 @@ std::vector<HRASCONN> Listed(RemoteAccess& ras, DWORD* rc = nullptr) {
     if (rc) *rc = result;
     std::vector<HRASCONN> handles;
     if (result == 0)
-        for (DWORD i = 0; i < count; ++i) handles.push_back(buffer[i].hrasconn);
+        for (DWORD i = 0; i < count; ++i)
+            handles.push_back(buffer[i].hrasconn);
     return handles;
 }
 
@@ -69,69 +70,91 @@ TEST_F(LineTest, EveryRecordSizeIsChecked) {
     Write(std::string(kOneEntry) + "[connection 5]\nentry=宽带连接\n");
     HRASCONN up = HandleOf(5);
     const SizeCase cases[] = {
-        {"dial", [](RemoteAccess& r) {
+        {"dial",
+         [](RemoteAccess& r) {
              RASDIALPARAMSA p = DialRecord(L"宽带连接");
              p.dwSize = 1060;
              HRASCONN h = nullptr;
              return r.RasDialA(nullptr, nullptr, &p, 0, nullptr, &h);
-         }, ERROR_INVALID_SIZE},
-        {"connections", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"connections",
+         [](RemoteAccess& r) {
              RASCONNA c[2] = {};
-             c[0].dwSize = sizeof(RASCONNA) + 264;  // a later version than the line knows
+             c[0].dwSize = sizeof(RASCONNA) + 264; // a later version than the line knows
              DWORD bytes = sizeof c, count = 0;
              return r.RasEnumConnectionsA(c, &bytes, &count);
-         }, ERROR_INVALID_SIZE},
-        {"status", [up](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"status",
+         [up](RemoteAccess& r) {
              RASCONNSTATUSA s = {};
              s.dwSize = sizeof s + 128;
              return r.RasGetConnectStatusA(up, &s);
-         }, ERROR_INVALID_SIZE},
-        {"statistics", [up](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"statistics",
+         [up](RemoteAccess& r) {
              RAS_STATS s = {};
              s.dwSize = 0;
              return r.RasGetConnectionStatistics(up, &s);
-         }, ERROR_INVALID_SIZE},
-        {"entries", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"entries",
+         [](RemoteAccess& r) {
              RASENTRYNAMEA e[2] = {};
              e[0].dwSize = 532;
              DWORD bytes = sizeof e, count = 0;
              return r.RasEnumEntriesA(nullptr, nullptr, e, &bytes, &count);
-         }, ERROR_INVALID_SIZE},
-        {"entry record", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"entry record",
+         [](RemoteAccess& r) {
              RASENTRYA e = {};
-             e.dwSize = 1796;  // the Windows 2000 version
+             e.dwSize = 1796; // the Windows 2000 version
              return r.RasSetEntryPropertiesA(nullptr, "x", &e, sizeof e, nullptr, 0);
-         }, ERROR_INVALID_SIZE},
-        {"entry byte count", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"entry byte count",
+         [](RemoteAccess& r) {
              RASENTRYA e = {};
              e.dwSize = sizeof e;
              return r.RasSetEntryPropertiesA(nullptr, "x", &e, sizeof e - 4, nullptr, 0);
-         }, ERROR_BUFFER_INVALID},
-        {"credentials", [](RemoteAccess& r) {
+         },
+         ERROR_BUFFER_INVALID},
+        {"credentials",
+         [](RemoteAccess& r) {
              RASCREDENTIALSA c = {};
              c.dwSize = sizeof c - 4;
              return r.RasSetCredentialsA(nullptr, "宽带连接", &c, FALSE);
-         }, ERROR_INVALID_SIZE},
-        {"a text without its zero", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_SIZE},
+        {"a text without its zero",
+         [](RemoteAccess& r) {
              RASDIALPARAMSA p = DialRecord(L"宽带连接");
              std::memset(p.szUserName, 'u', sizeof p.szUserName);
              HRASCONN h = nullptr;
              return r.RasDialA(nullptr, nullptr, &p, 0, nullptr, &h);
-         }, ERROR_INVALID_PARAMETER},
-        {"another phone book", [](RemoteAccess& r) {
+         },
+         ERROR_INVALID_PARAMETER},
+        {"another phone book",
+         [](RemoteAccess& r) {
              RASENTRYNAMEA e[1] = {};
              e[0].dwSize = sizeof e[0];
              DWORD bytes = sizeof e, count = 0;
              return r.RasEnumEntriesA(nullptr, "C:\\other.pbk", e, &bytes, &count);
-         }, ERROR_CANNOT_OPEN_PHONEBOOK},
+         },
+         ERROR_CANNOT_OPEN_PHONEBOOK},
     };
-    for (const auto& c : cases) EXPECT_EQ(c.run(ras), c.expected) << c.call;
+    for (const auto& c : cases)
+        EXPECT_EQ(c.run(ras), c.expected) << c.call;
     EXPECT_EQ(Read().dials, 0u) << "a refused dial reaches no line";
 }
 
 // A buffer one element short gets 603 and the needed count, and not one byte of it is written.
 TEST_F(LineTest, ShortBuffersGet603AndStayUntouched) {
-    Write("[entry a]\n[entry b]\n[entry c]\n[connection 1]\nentry=a\n[connection 2]\nentry=b\n[connection 3]\nentry=c\n");
+    Write(
+        "[entry a]\n[entry b]\n[entry c]\n[connection 1]\nentry=a\n[connection 2]\nentry=b\n[connection 3]\nentry=c\n");
     std::vector<RASCONNA> connections(4);
     std::memset(connections.data(), 0xCD, 4 * sizeof(RASCONNA));
     connections[0].dwSize = sizeof(RASCONNA);
@@ -140,7 +163,8 @@ TEST_F(LineTest, ShortBuffersGet603AndStayUntouched) {
     EXPECT_EQ(bytes, 3 * sizeof(RASCONNA));
     EXPECT_EQ(count, 3u);
     const auto* raw = reinterpret_cast<const unsigned char*>(connections.data());
-    for (std::size_t i = sizeof(DWORD); i < 4 * sizeof(RASCONNA); ++i) ASSERT_EQ(raw[i], 0xCD) << "byte " << i;
+    for (std::size_t i = sizeof(DWORD); i < 4 * sizeof(RASCONNA); ++i)
+        ASSERT_EQ(raw[i], 0xCD) << "byte " << i;
 
     // Exactly enough: three written, the fourth element untouched.
     bytes = 3 * sizeof(RASCONNA);

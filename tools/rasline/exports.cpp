@@ -60,7 +60,7 @@ DWORD WINAPI RasDialA(void* dialExtensions, const char* phonebook, RASDIALPARAMS
         bool filledIn = false;
         delay = LoadState(StatePath(ThisModule()), UnixMilliseconds(), filledIn).dialDelayMs;
     }
-    Sleep(delay);  // the dial is synchronous: the caller waits as for a slow server
+    Sleep(delay); // the dial is synchronous: the caller waits as for a slow server
     return OnTheLine([&](SimulatedLine& line) {
         return line.RasDialA(dialExtensions, phonebook, params, notifierType, notifier, connection);
     });
@@ -97,9 +97,8 @@ DWORD WINAPI RasSetEntryPropertiesA(const char* phonebook, const char* entry, RA
 
 DWORD WINAPI RasSetCredentialsA(const char* phonebook, const char* entry, RASCREDENTIALSA* credentials,
                                 BOOL clearCredentials) {
-    return OnTheLine([&](SimulatedLine& line) {
-        return line.RasSetCredentialsA(phonebook, entry, credentials, clearCredentials);
-    });
+    return OnTheLine(
+        [&](SimulatedLine& line) { return line.RasSetCredentialsA(phonebook, entry, credentials, clearCredentials); });
 }
 
 } // extern "C"

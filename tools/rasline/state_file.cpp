@@ -46,15 +46,13 @@ struct TextField {
     std::size_t size;
 };
 
-#define TARVOLIN_TEXT_FIELD(key, member) {key, offsetof(RASENTRYA, member), sizeof(RASENTRYA::member)}
 constexpr TextField kTextFields[] = {
-    TARVOLIN_TEXT_FIELD("area-code", szAreaCode),
-    TARVOLIN_TEXT_FIELD("phone-number", szLocalPhoneNumber),
-    TARVOLIN_TEXT_FIELD("script", szScript),
-    TARVOLIN_TEXT_FIELD("device-type", szDeviceType),
-    TARVOLIN_TEXT_FIELD("device-name", szDeviceName),
+    {"area-code", offsetof(RASENTRYA, szAreaCode), sizeof(RASENTRYA::szAreaCode)},
+    {"phone-number", offsetof(RASENTRYA, szLocalPhoneNumber), sizeof(RASENTRYA::szLocalPhoneNumber)},
+    {"script", offsetof(RASENTRYA, szScript), sizeof(RASENTRYA::szScript)},
+    {"device-type", offsetof(RASENTRYA, szDeviceType), sizeof(RASENTRYA::szDeviceType)},
+    {"device-name", offsetof(RASENTRYA, szDeviceName), sizeof(RASENTRYA::szDeviceName)},
 };
-#undef TARVOLIN_TEXT_FIELD
 
 std::wstring Wide(std::string_view text, UINT codePage) {
     if (text.empty()) return {};
@@ -105,8 +103,10 @@ template <std::size_t N> std::string TextAt(const CHAR (&field)[N]) {
 }
 
 std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
+        s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
     return s;
 }
 
@@ -132,7 +132,7 @@ void SetConnectionValue(LineConnection& connection, std::string_view key, std::s
     if (key == "entry") {
         connection.entry = ToService(value);
     } else if (key == "state") {
-        connection.state = value == "closing" ? LineConnectionState::Closing
+        connection.state = value == "closing"  ? LineConnectionState::Closing
                            : value == "failed" ? LineConnectionState::Failed
                                                : LineConnectionState::Up;
     } else if (key == "since") {
@@ -147,14 +147,22 @@ void SetConnectionValue(LineConnection& connection, std::string_view key, std::s
 
 void SetLineValue(LineState& state, std::string_view key, std::string_view value) {
     DWORD n = static_cast<DWORD>(Number(value));
-    if (key == "dial-result") state.dialResult = n;
-    else if (key == "dial-delay-ms") state.dialDelayMs = n;
-    else if (key == "linger-ms") state.lingerMs = n;
-    else if (key == "fail-enum-connections") state.enumConnectionsError = n;
-    else if (key == "fail-enum-entries") state.enumEntriesError = n;
-    else if (key == "drop") state.dropNow = n != 0;
-    else if (key == "next-handle") state.nextHandle = n;
-    else if (key == "dials") state.dials = n;
+    if (key == "dial-result")
+        state.dialResult = n;
+    else if (key == "dial-delay-ms")
+        state.dialDelayMs = n;
+    else if (key == "linger-ms")
+        state.lingerMs = n;
+    else if (key == "fail-enum-connections")
+        state.enumConnectionsError = n;
+    else if (key == "fail-enum-entries")
+        state.enumEntriesError = n;
+    else if (key == "drop")
+        state.dropNow = n != 0;
+    else if (key == "next-handle")
+        state.nextHandle = n;
+    else if (key == "dials")
+        state.dials = n;
 }
 
 void Line(std::string& out, std::string_view key, std::string_view value) {
@@ -167,9 +175,12 @@ void Line(std::string& out, std::string_view key, std::int64_t value) {
 
 const char* StateName(LineConnectionState state) {
     switch (state) {
-    case LineConnectionState::Closing: return "closing";
-    case LineConnectionState::Failed: return "failed";
-    default: return "up";
+    case LineConnectionState::Closing:
+        return "closing";
+    case LineConnectionState::Failed:
+        return "failed";
+    default:
+        return "up";
     }
 }
 
@@ -223,10 +234,17 @@ LineState ParseState(std::string_view text, std::int64_t now, bool& filledIn) {
         std::string_view key = Trim(line.substr(0, equals));
         std::string_view value = line.substr(equals + 1);
         switch (section) {
-        case Section::Line: SetLineValue(state, key, Trim(value)); break;
-        case Section::Entry: SetEntryValue(state.entries.back(), key, value); break;
-        case Section::Connection: SetConnectionValue(state.connections.back(), key, Trim(value), hasSince); break;
-        case Section::None: break;
+        case Section::Line:
+            SetLineValue(state, key, Trim(value));
+            break;
+        case Section::Entry:
+            SetEntryValue(state.entries.back(), key, value);
+            break;
+        case Section::Connection:
+            SetConnectionValue(state.connections.back(), key, Trim(value), hasSince);
+            break;
+        case Section::None:
+            break;
         }
     }
     endConnection();
@@ -250,7 +268,8 @@ std::string FormatState(const LineState& state) {
         out.append("\n[entry ").append(ToFile(entry.name)).append("]\n");
         for (const auto& f : kTextFields)
             Line(out, f.key, ToFile(TextAt(reinterpret_cast<const char*>(&entry.properties) + f.offset, f.size)));
-        for (const auto& f : kNumberFields) Line(out, f.key, entry.properties.*f.field);
+        for (const auto& f : kNumberFields)
+            Line(out, f.key, entry.properties.*f.field);
         if (entry.hasCredentials) {
             Line(out, "credentials", entry.credentials.dwMask);
             Line(out, "user", ToFile(TextAt(entry.credentials.szUserName)));
@@ -274,7 +293,7 @@ std::wstring StatePath(HMODULE module) {
     DWORD n = GetEnvironmentVariableW(L"TARVOLIN_RASLINE", buffer, MAX_PATH + 1);
     if (n > 0 && n <= MAX_PATH) {
         std::wstring path(buffer, n);
-        if (path.front() == L'/') {  // a Unix path: Wine's drive Z: is the root
+        if (path.front() == L'/') { // a Unix path: Wine's drive Z: is the root
             for (auto& c : path)
                 if (c == L'/') c = L'\\';
             path.insert(0, L"Z:");
@@ -294,7 +313,8 @@ LineState LoadState(const std::wstring& path, std::int64_t now, bool& filledIn) 
     if (file != INVALID_HANDLE_VALUE) {
         char chunk[4096];
         DWORD read = 0;
-        while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0) text.append(chunk, read);
+        while (ReadFile(file, chunk, sizeof chunk, &read, nullptr) && read > 0)
+            text.append(chunk, read);
         CloseHandle(file);
     }
     return ParseState(text, now, filledIn);
@@ -306,8 +326,8 @@ bool SaveState(const std::wstring& path, const LineState& state) {
     HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    bool ok = WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) &&
-              written == text.size();
+    bool ok =
+        WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
     CloseHandle(file);
     // A reader sees the old file or the new one, never half of one.
     if (ok) ok = MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "app/mod_connect.h"
+
+namespace tarvolin::app::ModMain {
+
+// The duration text of the first connection's time up; "" when the service cannot tell it, also when two
+// or more connections are up.
+std::wstring GetConnectedTime(ModConnect& connect);
+
+} // namespace tarvolin::app::ModMain
