@@ -1,0 +1,143 @@
+#include "forms/ready/grid.h"
+
+#include <commctrl.h>
+
+#include "forms/error.h"
+#include "forms/ready/common_controls.h"
+
+namespace tarvolin::forms {
+
+namespace {
+
+const std::wstring kEmpty;
+
+[[noreturn]] void OutOfRange() {
+    throw RuntimeError(kSubscriptOutOfRange, RuntimeError::StandardDescription(kSubscriptOutOfRange));
+}
+
+} // namespace
+
+Grid::~Grid() {
+    if (hwnd_) DestroyWindow(hwnd_);
+}
+
+void Grid::Create(HWND parent, const RECT& pixels) {
+    EnsureCommonControls(ICC_LISTVIEW_CLASSES);
+    DWORD style =
+        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, nullptr, style, pixels.left, pixels.top,
+                            pixels.right - pixels.left, pixels.bottom - pixels.top, parent, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+    DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    SendMessageW(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    Rebuild();
+}
+
+void Grid::SetColumns(std::vector<Column> columns) {
+    columns_ = std::move(columns);
+    Rebuild();
+}
+
+const Grid::Column& Grid::ColumnAt(int column) const {
+    CheckColumn(column);
+    return columns_[column];
+}
+
+void Grid::SetColumnWidth(int column, int pixels) {
+    CheckColumn(column);
+    columns_[column].width = pixels;
+    if (int view = ViewColumnOf(column); view >= 0) SendMessageW(hwnd_, LVM_SETCOLUMNWIDTH, view, pixels);
+}
+
+void Grid::SetColumnHidden(int column, bool hidden) {
+    CheckColumn(column);
+    if (columns_[column].hidden == hidden) return;
+    columns_[column].hidden = hidden;
+    Rebuild();
+}
+
+void Grid::SetRows(std::vector<Row> rows) {
+    rows_ = std::move(rows);
+    Rebuild();
+}
+
+const std::wstring& Grid::Cell(int row, int column) const {
+    CheckRow(row);
+    CheckColumn(column);
+    const auto& cells = rows_[row].cells;
+    return static_cast<size_t>(column) < cells.size() ? cells[column] : kEmpty;
+}
+
+std::int64_t Grid::RowId(int row) const {
+    CheckRow(row);
+    return rows_[row].id;
+}
+
+int Grid::SelectedRow() const {
+    return static_cast<int>(SendMessageW(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+}
+
+void Grid::SelectRow(int row) {
+    CheckRow(row);
+    LVITEMW item{};
+    item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(hwnd_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(hwnd_, LVM_ENSUREVISIBLE, row, FALSE);
+}
+
+void Grid::CheckRow(int row) const {
+    if (row < 0 || row >= RowCount()) OutOfRange();
+}
+
+void Grid::CheckColumn(int column) const {
+    if (column < 0 || column >= ColumnCount()) OutOfRange();
+}
+
+int Grid::ViewColumnOf(int column) const {
+    if (columns_[column].hidden) return -1;
+    int view = 0;
+    for (int i = 0; i < column; ++i)
+        if (!columns_[i].hidden) ++view;
+    return view;
+}
+
+void Grid::Rebuild() {
+    if (!hwnd_) return;
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hwnd_, LVM_DELETEALLITEMS, 0, 0);
+    while (SendMessageW(hwnd_, LVM_DELETECOLUMN, 0, 0)) {
+    }
+    int view = 0;
+    for (const auto& column : columns_) {
+        if (column.hidden) continue;
+        LVCOLUMNW lvc{};
+        lvc.mask = LVCF_TEXT | LVCF_WIDTH;
+        lvc.pszText = const_cast<wchar_t*>(column.caption.c_str());
+        lvc.cx = column.width;
+        SendMessageW(hwnd_, LVM_INSERTCOLUMNW, view++, reinterpret_cast<LPARAM>(&lvc));
+    }
+    if (view > 0) {
+        for (int row = 0; row < RowCount(); ++row)
+            FillRow(row);
+        if (!rows_.empty()) SelectRow(0);
+    }
+    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Grid::FillRow(int row) {
+    int view = 0;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (columns_[column].hidden) continue;
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.iSubItem = view;
+        item.pszText = const_cast<wchar_t*>(Cell(row, column).c_str());
+        SendMessageW(hwnd_, view == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+        ++view;
+    }
+}
+
+} // namespace tarvolin::forms

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "forms/ready/grid.h"
+#include "tests/forms_controls/host_window.h"
+
+namespace tarvolin::forms {
+namespace {
+
+int HeaderCount(const Grid& grid) {
+    auto header = reinterpret_cast<HWND>(SendMessageW(grid.hwnd(), LVM_GETHEADER, 0, 0));
+    return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
+}
+
+std::wstring Shown(const Grid& grid, int row, int viewColumn) {
+    wchar_t buffer[128] = {};
+    LVITEMW item{};
+    item.iSubItem = viewColumn;
+    item.pszText = buffer;
+    item.cchTextMax = 128;
+    SendMessageW(grid.hwnd(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+    return buffer;
+}
+
+class GridTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        grid.Create(host.hwnd(), {8, 38, 538, 308});
+        grid.SetColumns({{L"开始时间", 120}, {L"持续时间", 80}, {L"断网状况", 130}, {L"处理数据", 80, true}});
+        grid.SetRows({{11, {L"2009-3-5 10:00:00", L"00:10:00", L"正常连接/正常断网", L"600"}},
+                      {12, {L"2009-12-5 08:00:00", L"01:00:00", L"外部连接/外部断开", L"3600"}},
+                      {40, {L"2009-09-06 14:03:05", L"00:00:07", L"异常断网", L"7"}}});
+    }
+    test::HostWindow host;
+    Grid grid;
+};
+
+TEST_F(GridTest, AHiddenColumnIsNotShownButKeepsItsTexts) {
+    EXPECT_EQ(HeaderCount(grid), 3);
+    EXPECT_EQ(Shown(grid, 1, 2), L"外部连接/外部断开");
+    EXPECT_EQ(Shown(grid, 1, 3), L"");
+    EXPECT_EQ(grid.Cell(1, 3), L"3600");
+
+    grid.SetColumnHidden(3, false);
+    EXPECT_EQ(HeaderCount(grid), 4);
+    EXPECT_EQ(Shown(grid, 1, 3), L"3600");
+}
+
+TEST_F(GridTest, HiddenColumnsBeforeShownOnesShiftTheView) {
+    grid.SetColumnHidden(0, true);
+    EXPECT_EQ(HeaderCount(grid), 2);
+    EXPECT_EQ(Shown(grid, 2, 0), L"00:00:07");
+    grid.SetColumnWidth(2, 150);
+    EXPECT_EQ(SendMessageW(grid.hwnd(), LVM_GETCOLUMNWIDTH, 1, 0), 150);
+}
+
+TEST_F(GridTest, EachRowKeepsItsIdAndTheFirstIsCurrent) {
+    EXPECT_EQ(grid.RowCount(), 3);
+    EXPECT_EQ(grid.SelectedRow(), 0);
+    grid.SelectRow(2);
+    EXPECT_EQ(grid.SelectedRow(), 2);
+    EXPECT_EQ(grid.RowId(grid.SelectedRow()), 40);
+
+    grid.SetRows({});
+    EXPECT_EQ(grid.RowCount(), 0);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+}
+
+} // namespace
+} // namespace tarvolin::forms
