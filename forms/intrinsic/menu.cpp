@@ -1,0 +1,103 @@
+#include "forms/intrinsic/menu.h"
+
+#include <algorithm>
+
+#include "forms/error.h"
+#include "forms/handles.h"
+
+namespace tarvolin::forms {
+
+void MenuItem::SetCaption(std::wstring caption) {
+    caption_ = std::move(caption);
+    menu_.UpdateOpen(*this);
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    menu_.UpdateOpen(*this);
+}
+
+void MenuItem::SetChecked(bool checked) {
+    checked_ = checked;
+    menu_.UpdateOpen(*this);
+}
+
+Menu::~Menu() = default;
+
+MenuItem& Menu::Add(std::wstring name, std::wstring caption, int index) {
+    items_.push_back(std::unique_ptr<MenuItem>(new MenuItem(*this, std::move(name), index, std::move(caption))));
+    return *items_.back();
+}
+
+void Menu::Remove(const MenuItem& item) {
+    auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& p) { return p.get() == &item; });
+    if (it == items_.end()) return;
+    std::replace(openItems_.begin(), openItems_.end(), &item, static_cast<const MenuItem*>(nullptr));
+    items_.erase(it);
+}
+
+MenuItem& Menu::Item(int position) const {
+    if (position < 0 || position >= Count())
+        throw RuntimeError(kSubscriptOutOfRange, RuntimeError::StandardDescription(kSubscriptOutOfRange));
+    return *items_[position];
+}
+
+MenuItem* Menu::Find(const std::wstring& name, int index) const {
+    for (const auto& item : items_)
+        if (item->index_ == index &&
+            CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, item->name_.c_str(), -1, name.c_str(), -1) == CSTR_EQUAL)
+            return item.get();
+    return nullptr;
+}
+
+UINT Menu::CommandOf(const MenuItem& item) const {
+    auto it = std::find(openItems_.begin(), openItems_.end(), &item);
+    return it == openItems_.end() ? 0 : static_cast<UINT>(it - openItems_.begin() + 1);
+}
+
+void Menu::UpdateOpen(const MenuItem& item) {
+    UINT command = open_ ? CommandOf(item) : 0;
+    if (!command || item.IsSeparator()) return;
+    ModifyMenuW(open_, command,
+                MF_BYCOMMAND | MF_STRING | (item.enabled_ ? MF_ENABLED : MF_GRAYED) |
+                    (item.checked_ ? MF_CHECKED : MF_UNCHECKED),
+                command, item.caption_.c_str());
+}
+
+void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultItem) {
+    if (open_) return; // a menu is modal: one popup at a time
+    unique_hmenu menu(CreatePopupMenu());
+    openItems_.clear();
+    for (const auto& item : items_) {
+        if (!item->visible_) continue;
+        openItems_.push_back(item.get());
+        UINT command = static_cast<UINT>(openItems_.size());
+        if (item->IsSeparator()) {
+            AppendMenuW(menu.get(), MF_SEPARATOR, command, nullptr);
+            continue;
+        }
+        UINT flags = MF_STRING | (item->enabled_ ? MF_ENABLED : MF_GRAYED) | (item->checked_ ? MF_CHECKED : 0);
+        AppendMenuW(menu.get(), flags, command, item->caption_.c_str());
+        if (item.get() == defaultItem) SetMenuDefaultItem(menu.get(), command, FALSE);
+    }
+    POINT point{};
+    if (at)
+        point = *at;
+    else
+        GetCursorPos(&point);
+
+    open_ = menu.get();
+    UINT command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
+                                                      point.x, point.y, owner, nullptr));
+    open_ = nullptr;
+    // a menu shown for a tray icon closes properly only when its owner gets a message after it
+    PostMessageW(owner, WM_NULL, 0, 0);
+
+    const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
+    openItems_.clear();
+    if (!chosen || !chosen->Click) return;
+    auto click = chosen->Click; // the handler may remove the item or destroy the menu
+    click();
+}
+
+} // namespace tarvolin::forms
