@@ -57,11 +57,13 @@ void Control::SetAlign(Align align) {
 void Control::SetVisible(bool visible) {
     visible_ = visible;
     if (hWnd()) ShowWindow(hWnd(), visible ? SW_SHOWNA : SW_HIDE);
+    VisibleChanged();
 }
 
 void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (hWnd()) EnableWindow(hWnd(), enabled);
+    EnabledChanged();
 }
 
 void Control::SetTabStop(bool tabStop) {

@@ -121,6 +121,11 @@ protected:
         return token.Alive();
     }
 
+    // Visible or Enabled was set: for a control whose state lives outside a window of its own (a
+    // timer's ticks, a line its container draws).
+    virtual void VisibleChanged() {}
+    virtual void EnabledChanged() {}
+
     // WS_CHILD, WS_CLIPSIBLINGS and the bits of Visible, Enabled and TabStop.
     DWORD ChildStyle() const;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;

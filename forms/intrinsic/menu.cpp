@@ -95,9 +95,8 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();
-    if (!chosen || !chosen->Click) return;
-    auto click = chosen->Click; // the handler may remove the item or destroy the menu
-    click();
+    // the handler may remove the item or destroy the menu: nothing of either is touched after it
+    if (chosen) chosen->Click.Raise();
 }
 
 } // namespace tarvolin::forms

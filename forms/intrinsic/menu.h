@@ -2,11 +2,12 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "forms/event.h"
 
 namespace tarvolin::forms {
 
@@ -31,7 +32,7 @@ public:
     void SetVisible(bool visible) { visible_ = visible; }
 
     // Raised after the menu has closed on this item.
-    std::function<void()> Click;
+    Event<> Click;
 
 private:
     friend class Menu;

@@ -1,36 +1,46 @@
 #include "forms/intrinsic/timer.h"
 
+#include "forms/window.h"
+
 namespace tarvolin::forms {
 
-namespace {
+// The message-only window whose system timer drives a Timer. It lives apart from the control, so
+// the control stays windowless; it may outlive the control for the rest of a tick's dispatch.
+class Timer::TickWindow : public Window {
+public:
+    explicit TickWindow(Timer& owner) : owner_(&owner) {
+        const wchar_t* name = RegisterWindowClass(L"TarvolinTimer", 0);
+        CreateHandle(0, name, nullptr, 0, RECT{}, HWND_MESSAGE);
+    }
+    void Start(UINT interval) { SetTimer(hWnd(), kTimerId, interval, nullptr); }
+    void Stop() { KillTimer(hWnd(), kTimerId); }
+    void Orphan() {
+        Stop();
+        owner_ = nullptr;
+    }
 
-constexpr wchar_t kTimerClass[] = L"TarvolinTimer";
-constexpr UINT_PTR kTimerId = 1;
+protected:
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override {
+        if (msg == WM_TIMER && wParam == kTimerId) {
+            if (owner_) owner_->Tick();
+            return 0;
+        }
+        return DefaultProc(msg, wParam, lParam);
+    }
 
-void RegisterTimerClass() {
-    static const bool registered = [] {
-        WNDCLASSEXW wc{};
-        wc.cbSize = sizeof wc;
-        wc.lpfnWndProc = DefWindowProcW; // replaced per window once its object is known
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kTimerClass;
-        return RegisterClassExW(&wc) != 0;
-    }();
-    (void)registered;
-}
-
-} // namespace
+private:
+    static constexpr UINT_PTR kTimerId = 1;
+    Timer* owner_;
+};
 
 Timer::Timer() {
-    RegisterTimerClass();
-    window_ = CreateWindowExW(0, kTimerClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, GetModuleHandleW(nullptr),
-                              nullptr);
-    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Timer::Proc));
+    SetTabStop(false);
 }
 
 Timer::~Timer() {
-    if (window_) DestroyWindow(window_); // also ends its system timer
+    if (!ticks_) return;
+    ticks_->Orphan();
+    Retire(std::move(ticks_)); // deleted now, or when the tick under way returns
 }
 
 void Timer::SetInterval(UINT milliseconds) {
@@ -38,31 +48,26 @@ void Timer::SetInterval(UINT milliseconds) {
     Apply();
 }
 
-void Timer::SetEnabled(bool enabled) {
-    enabled_ = enabled;
+void Timer::CreateWindowIn(HWND, const RECT&) {
+    if (!ticks_) ticks_ = std::make_unique<TickWindow>(*this);
     Apply();
 }
 
-void Timer::Apply() {
-    if (enabled_ && interval_ > 0)
-        SetTimer(window_, kTimerId, interval_, nullptr); // restarts the count when it already runs
-    else
-        KillTimer(window_, kTimerId);
+void Timer::Terminate() {
+    if (ticks_) ticks_->Stop();
 }
 
-LRESULT CALLBACK Timer::Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (msg != WM_TIMER || wParam != kTimerId) return DefWindowProcW(hwnd, msg, wParam, lParam);
-    auto* self = reinterpret_cast<Timer*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-    // the handler may destroy this timer (by unloading its form): nothing of it is touched afterwards
-    try {
-        if (self && self->OnTimer) {
-            auto handler = self->OnTimer;
-            handler();
-        }
-    } catch (...) {
-        OutputDebugStringW(L"Tarvolin: a Timer handler failed\n");
-    }
-    return 0;
+void Timer::Apply() {
+    if (!ticks_) return;
+    if (Enabled() && interval_ > 0)
+        ticks_->Start(interval_); // a running timer starts its count again
+    else
+        ticks_->Stop();
+}
+
+void Timer::Tick() {
+    DispatchScope scope(*this); // an unload inside the handler frees this timer only after it
+    TimerEvent.Raise();
 }
 
 } // namespace tarvolin::forms

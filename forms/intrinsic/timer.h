@@ -2,34 +2,40 @@
 
 #include <windows.h>
 
-#include <functional>
+#include <memory>
+
+#include "forms/control.h"
+#include "forms/event.h"
 
 namespace tarvolin::forms {
 
-// A system timer on a message-only window of its own, so it ticks whether or not any form is shown,
-// and inside every message loop (a modal box, a menu, a window move). Interval 0 stops the ticks.
-class Timer {
+// A windowless timer. While its form is loaded, it is Enabled and its Interval is above 0, a system
+// timer on a message-only window raises TimerEvent on the user-interface thread, in every message
+// loop (a modal box, a menu, a window move). A handler that throws is stopped at the callback and
+// the timer keeps ticking; a handler may unload the timer's form.
+class Timer : public Control {
 public:
     Timer();
-    ~Timer();
-    Timer(const Timer&) = delete;
-    Timer& operator=(const Timer&) = delete;
+    ~Timer() override;
 
     UINT Interval() const { return interval_; }
+    // Restarts the count; 0 stops the ticks.
     void SetInterval(UINT milliseconds);
-    bool Enabled() const { return enabled_; }
-    void SetEnabled(bool enabled);
 
-    // The Timer event. A handler that throws is stopped at the callback; the timer keeps ticking.
-    std::function<void()> OnTimer;
+    Event<> TimerEvent;
+
+protected:
+    void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void Terminate() override;
+    void EnabledChanged() override { Apply(); }
 
 private:
-    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam);
+    class TickWindow;
     void Apply();
+    void Tick();
 
-    HWND window_ = nullptr;
+    std::unique_ptr<TickWindow> ticks_;
     UINT interval_ = 0;
-    bool enabled_ = true;
 };
 
 } // namespace tarvolin::forms

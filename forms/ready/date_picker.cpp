@@ -6,49 +6,56 @@
 
 namespace tarvolin::forms {
 
-DatePicker::~DatePicker() {
-    if (hwnd_) {
-        ClearReflectTarget(hwnd_);
-        DestroyWindow(hwnd_);
-    }
+DatePicker::DatePicker(Kind kind) : kind_(kind) {
+    GetLocalTime(&value_);
 }
 
-void DatePicker::Create(HWND parent, const RECT& pixels) {
+void DatePicker::CreateWindowIn(HWND parent, const RECT& pixels) {
     EnsureCommonControls(ICC_DATE_CLASSES);
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (kind_ == Kind::Time ? DTS_TIMEFORMAT : DTS_SHORTDATEFORMAT);
-    hwnd_ = CreateWindowExW(0, DATETIMEPICK_CLASSW, nullptr, style, pixels.left, pixels.top, pixels.right - pixels.left,
-                            pixels.bottom - pixels.top, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
-    SetReflectTarget(hwnd_, this);
-    if (!format_.empty()) SetCustomFormat(format_);
+    DWORD style = ChildStyle() | (kind_ == Kind::Time ? DTS_TIMEFORMAT : DTS_SHORTDATEFORMAT);
+    CreateSystemHandle(0, DATETIMEPICK_CLASSW, nullptr, style, pixels, parent);
+    if (!hWnd()) return;
+    SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    if (!format_.empty()) SendMessageW(hWnd(), DTM_SETFORMATW, 0, reinterpret_cast<LPARAM>(format_.c_str()));
+    SetValue(value_);
 }
 
-void DatePicker::SetCustomFormat(const std::wstring& format) {
-    format_ = format;
-    if (hwnd_) SendMessageW(hwnd_, DTM_SETFORMATW, 0, format_.empty() ? 0 : reinterpret_cast<LPARAM>(format_.c_str()));
+void DatePicker::SetCustomFormat(std::wstring format) {
+    format_ = std::move(format);
+    if (hWnd())
+        SendMessageW(hWnd(), DTM_SETFORMATW, 0, format_.empty() ? 0 : reinterpret_cast<LPARAM>(format_.c_str()));
 }
 
 SYSTEMTIME DatePicker::Value() const {
+    if (!hWnd()) return value_;
     SYSTEMTIME value{};
-    SendMessageW(hwnd_, DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&value));
+    SendMessageW(hWnd(), DTM_GETSYSTEMTIME, 0, reinterpret_cast<LPARAM>(&value));
     return value;
 }
 
 void DatePicker::SetValue(const SYSTEMTIME& value) {
+    value_ = value;
+    if (!hWnd()) return;
     settingValue_ = true;
-    SendMessageW(hwnd_, DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
+    SendMessageW(hWnd(), DTM_SETSYSTEMTIME, GDT_VALID, reinterpret_cast<LPARAM>(&value));
     settingValue_ = false;
 }
 
 std::wstring DatePicker::Text() const {
-    int length = GetWindowTextLengthW(hwnd_);
-    std::wstring text(length + 1, L'\0');
-    text.resize(GetWindowTextW(hwnd_, text.data(), length + 1));
+    if (!hWnd()) return {};
+    std::wstring text(GetWindowTextLengthW(hWnd()) + 1, L'\0');
+    text.resize(GetWindowTextW(hWnd(), text.data(), static_cast<int>(text.size())));
     return text;
 }
 
-bool DatePicker::OnReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) {
+void DatePicker::SetFont(FontDescription font) {
+    font_.Set(std::move(font));
+    if (hWnd()) SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+}
+
+bool DatePicker::HandleReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) {
     if (msg != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != DTN_DATETIMECHANGE) return false;
-    if (!settingValue_ && OnChange) OnChange();
+    if (!settingValue_) Change.Raise();
     result = 0;
     return true;
 }

@@ -2,32 +2,27 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
-#include "forms/reflect.h"
+#include "forms/control.h"
+#include "forms/event.h"
+#include "forms/intrinsic/font.h"
 
 namespace tarvolin::forms {
 
 // A date and time picker (SysDateTimePick32) that always holds a value. A date picker drops down a
 // calendar; a time picker steps its fields up and down. A custom format ("yyyy-MM-dd", "HH:mm:ss")
-// replaces the system's short date or time on the face.
-class DatePicker : public ReflectTarget {
+// replaces the system's short date or time on its face.
+class DatePicker : public Control {
 public:
     enum class Kind { Date, Time };
 
-    explicit DatePicker(Kind kind) : kind_(kind) {}
-    ~DatePicker() override;
-    DatePicker(const DatePicker&) = delete;
-    DatePicker& operator=(const DatePicker&) = delete;
+    explicit DatePicker(Kind kind = Kind::Date);
 
-    void Create(HWND parent, const RECT& pixels);
-    HWND hwnd() const { return hwnd_; }
-
-    Kind kind() const { return kind_; }
+    Kind GetKind() const { return kind_; }
     const std::wstring& CustomFormat() const { return format_; }
     // An empty format goes back to the system's short date or time.
-    void SetCustomFormat(const std::wstring& format);
+    void SetCustomFormat(std::wstring format);
 
     SYSTEMTIME Value() const;
     // Raises no Change: only the user's changes do.
@@ -35,14 +30,20 @@ public:
     // The text on the picker's face.
     std::wstring Text() const;
 
-    std::function<void()> OnChange;
+    const FontDescription& Font() const { return font_.Description(); }
+    void SetFont(FontDescription font);
 
-    bool OnReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+    Event<> Change;
+
+protected:
+    void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    bool HandleReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
     Kind kind_;
-    HWND hwnd_ = nullptr;
     std::wstring format_;
+    SYSTEMTIME value_; // until the window exists
+    ControlFont font_;
     bool settingValue_ = false;
 };
 

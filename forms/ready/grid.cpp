@@ -4,6 +4,7 @@
 
 #include "forms/error.h"
 #include "forms/ready/common_controls.h"
+#include "forms/units.h"
 
 namespace tarvolin::forms {
 
@@ -17,20 +18,20 @@ const std::wstring kEmpty;
 
 } // namespace
 
-Grid::~Grid() {
-    if (hwnd_) DestroyWindow(hwnd_);
+void Grid::CreateWindowIn(HWND parent, const RECT& pixels) {
+    EnsureCommonControls(ICC_LISTVIEW_CLASSES);
+    DWORD style = ChildStyle() | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+    CreateSystemHandle(WS_EX_CLIENTEDGE, WC_LISTVIEWW, nullptr, style, pixels, parent);
+    if (!hWnd()) return;
+    SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+    DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
+    SendMessageW(hWnd(), LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
+    Rebuild();
 }
 
-void Grid::Create(HWND parent, const RECT& pixels) {
-    EnsureCommonControls(ICC_LISTVIEW_CLASSES);
-    DWORD style =
-        WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
-    hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, nullptr, style, pixels.left, pixels.top,
-                            pixels.right - pixels.left, pixels.bottom - pixels.top, parent, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
-    DWORD extended = LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES;
-    SendMessageW(hwnd_, LVM_SETEXTENDEDLISTVIEWSTYLE, extended, extended);
-    Rebuild();
+void Grid::SetFont(FontDescription font) {
+    font_.Set(std::move(font));
+    if (hWnd()) SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
 void Grid::SetColumns(std::vector<Column> columns) {
@@ -43,10 +44,11 @@ const Grid::Column& Grid::ColumnAt(int column) const {
     return columns_[column];
 }
 
-void Grid::SetColumnWidth(int column, int pixels) {
+void Grid::SetColumnWidth(int column, double twips) {
     CheckColumn(column);
-    columns_[column].width = pixels;
-    if (int view = ViewColumnOf(column); view >= 0) SendMessageW(hwnd_, LVM_SETCOLUMNWIDTH, view, pixels);
+    columns_[column].width = twips;
+    if (int view = ViewColumnOf(column); hWnd() && view >= 0)
+        SendMessageW(hWnd(), LVM_SETCOLUMNWIDTH, view, PixelScale::Screen().WholePixelsX(twips));
 }
 
 void Grid::SetColumnHidden(int column, bool hidden) {
@@ -74,16 +76,18 @@ std::int64_t Grid::RowId(int row) const {
 }
 
 int Grid::SelectedRow() const {
-    return static_cast<int>(SendMessageW(hwnd_, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
+    if (!hWnd()) return -1;
+    return static_cast<int>(SendMessageW(hWnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED));
 }
 
 void Grid::SelectRow(int row) {
     CheckRow(row);
+    if (!hWnd()) return;
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
     item.state = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(hwnd_, LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
-    SendMessageW(hwnd_, LVM_ENSUREVISIBLE, row, FALSE);
+    SendMessageW(hWnd(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(hWnd(), LVM_ENSUREVISIBLE, row, FALSE);
 }
 
 void Grid::CheckRow(int row) const {
@@ -103,10 +107,10 @@ int Grid::ViewColumnOf(int column) const {
 }
 
 void Grid::Rebuild() {
-    if (!hwnd_) return;
-    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
-    SendMessageW(hwnd_, LVM_DELETEALLITEMS, 0, 0);
-    while (SendMessageW(hwnd_, LVM_DELETECOLUMN, 0, 0)) {
+    if (!hWnd()) return;
+    SendMessageW(hWnd(), WM_SETREDRAW, FALSE, 0);
+    SendMessageW(hWnd(), LVM_DELETEALLITEMS, 0, 0);
+    while (SendMessageW(hWnd(), LVM_DELETECOLUMN, 0, 0)) {
     }
     int view = 0;
     for (const auto& column : columns_) {
@@ -114,16 +118,16 @@ void Grid::Rebuild() {
         LVCOLUMNW lvc{};
         lvc.mask = LVCF_TEXT | LVCF_WIDTH;
         lvc.pszText = const_cast<wchar_t*>(column.caption.c_str());
-        lvc.cx = column.width;
-        SendMessageW(hwnd_, LVM_INSERTCOLUMNW, view++, reinterpret_cast<LPARAM>(&lvc));
+        lvc.cx = PixelScale::Screen().WholePixelsX(column.width);
+        SendMessageW(hWnd(), LVM_INSERTCOLUMNW, view++, reinterpret_cast<LPARAM>(&lvc));
     }
     if (view > 0) {
         for (int row = 0; row < RowCount(); ++row)
             FillRow(row);
         if (!rows_.empty()) SelectRow(0);
     }
-    SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
-    InvalidateRect(hwnd_, nullptr, TRUE);
+    SendMessageW(hWnd(), WM_SETREDRAW, TRUE, 0);
+    InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
 void Grid::FillRow(int row) {
@@ -135,7 +139,7 @@ void Grid::FillRow(int row) {
         item.iItem = row;
         item.iSubItem = view;
         item.pszText = const_cast<wchar_t*>(Cell(row, column).c_str());
-        SendMessageW(hwnd_, view == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+        SendMessageW(hWnd(), view == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
         ++view;
     }
 }

@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "forms/control.h"
+#include "forms/intrinsic/font.h"
+
 namespace tarvolin::forms {
 
 // A read-only report grid (SysListView32 in report view, whole rows selected). A hidden column keeps
 // its texts but never reaches the list view, so no divider can drag it open. Each row carries the id
 // of the record it shows.
-class Grid {
+class Grid : public Control {
 public:
     struct Column {
         std::wstring caption;
@@ -23,18 +26,10 @@ public:
         std::vector<std::wstring> cells; // one per column; missing cells are empty
     };
 
-    Grid() = default;
-    ~Grid();
-    Grid(const Grid&) = delete;
-    Grid& operator=(const Grid&) = delete;
-
-    void Create(HWND parent, const RECT& pixels);
-    HWND hwnd() const { return hwnd_; }
-
     void SetColumns(std::vector<Column> columns);
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     const Column& ColumnAt(int column) const;
-    void SetColumnWidth(int column, int pixels);
+    void SetColumnWidth(int column, double twips);
     void SetColumnHidden(int column, bool hidden);
 
     // Replaces every row; the first row becomes the current one, as a freshly read record set.
@@ -47,6 +42,12 @@ public:
     int SelectedRow() const;
     void SelectRow(int row);
 
+    const FontDescription& Font() const { return font_.Description(); }
+    void SetFont(FontDescription font);
+
+protected:
+    void CreateWindowIn(HWND parent, const RECT& pixels) override;
+
 private:
     void CheckRow(int row) const;
     void CheckColumn(int column) const;
@@ -54,9 +55,9 @@ private:
     void Rebuild();
     void FillRow(int row);
 
-    HWND hwnd_ = nullptr;
     std::vector<Column> columns_;
     std::vector<Row> rows_;
+    ControlFont font_;
 };
 
 } // namespace tarvolin::forms

@@ -1,17 +1,17 @@
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
 #include <string>
 
 #include "forms/ready/grid.h"
-#include "tests/forms_controls/host_window.h"
+#include "forms/units.h"
+#include "tests/forms_controls/controls_test.h"
 
 namespace tarvolin::forms {
 namespace {
 
 int HeaderCount(const Grid& grid) {
-    auto header = reinterpret_cast<HWND>(SendMessageW(grid.hwnd(), LVM_GETHEADER, 0, 0));
+    auto header = reinterpret_cast<HWND>(SendMessageW(grid.hWnd(), LVM_GETHEADER, 0, 0));
     return static_cast<int>(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0));
 }
 
@@ -21,21 +21,19 @@ std::wstring Shown(const Grid& grid, int row, int viewColumn) {
     item.iSubItem = viewColumn;
     item.pszText = buffer;
     item.cchTextMax = 128;
-    SendMessageW(grid.hwnd(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(grid.hWnd(), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
     return buffer;
 }
 
-class GridTest : public ::testing::Test {
+class GridTest : public ControlsTest {
 protected:
-    void SetUp() override {
-        grid.Create(host.hwnd(), {8, 38, 538, 308});
-        grid.SetColumns({{L"开始时间", 120}, {L"持续时间", 80}, {L"断网状况", 130}, {L"处理数据", 80, true}});
+    GridTest() {
+        grid.SetColumns({{L"开始时间", 1800}, {L"持续时间", 1200}, {L"断网状况", 1950}, {L"处理数据", 1200, true}});
         grid.SetRows({{11, {L"2009-3-5 10:00:00", L"00:10:00", L"正常连接/正常断网", L"600"}},
                       {12, {L"2009-12-5 08:00:00", L"01:00:00", L"外部连接/外部断开", L"3600"}},
                       {40, {L"2009-09-06 14:03:05", L"00:00:07", L"异常断网", L"7"}}});
     }
-    test::HostWindow host;
-    Grid grid;
+    Grid& grid = Add<Grid>(L"DataGrid1", {120, 570, 7950, 4050});
 };
 
 TEST_F(GridTest, AHiddenColumnIsNotShownButKeepsItsTexts) {
@@ -53,8 +51,8 @@ TEST_F(GridTest, HiddenColumnsBeforeShownOnesShiftTheView) {
     grid.SetColumnHidden(0, true);
     EXPECT_EQ(HeaderCount(grid), 2);
     EXPECT_EQ(Shown(grid, 2, 0), L"00:00:07");
-    grid.SetColumnWidth(2, 150);
-    EXPECT_EQ(SendMessageW(grid.hwnd(), LVM_GETCOLUMNWIDTH, 1, 0), 150);
+    grid.SetColumnWidth(2, 2250);
+    EXPECT_EQ(SendMessageW(grid.hWnd(), LVM_GETCOLUMNWIDTH, 1, 0), PixelScale::Screen().WholePixelsX(2250));
 }
 
 TEST_F(GridTest, EachRowKeepsItsIdAndTheFirstIsCurrent) {

@@ -1,17 +1,14 @@
-#include <gtest/gtest.h>
-#include <windows.h>
-
 #include <string>
 
 #include "forms/intrinsic/menu.h"
 #include "forms/intrinsic/timer.h"
-#include "tests/forms_controls/host_window.h"
+#include "tests/forms_controls/controls_test.h"
 
 namespace tarvolin::forms {
 namespace {
 
 // The tray menu's shape: access keys, separators, a disabled item.
-class MenuTest : public ::testing::Test {
+class MenuTest : public ControlsTest {
 protected:
     void SetUp() override {
         for (auto [name, caption] : {std::pair{L"MenuConnect", L"连接网络(&C)"},
@@ -19,18 +16,17 @@ protected:
                                      {L"Separator1", L"-"},
                                      {L"MenuTime", L"时间统计(&T)"}}) {
             MenuItem& item = menu.Add(name, caption);
-            item.Click = [this, &item] { clicked += item.Name() + L";"; };
+            item.Click.Connect([this, &item] { clicked += item.Name() + L";"; });
         }
         menu.Find(L"menubreak")->SetEnabled(false);
     }
     // Keys queued before the popup are what its menu loop reads first.
     void PopupWithKeys(std::initializer_list<std::pair<UINT, WPARAM>> keys) {
         for (auto [msg, key] : keys)
-            PostMessageW(host.hwnd(), msg, key, 0);
-        PostMessageW(host.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0); // closes the menu if nothing else did
-        menu.Popup(host.hwnd(), POINT{200, 200});
+            PostMessageW(form.hWnd(), msg, key, 0);
+        PostMessageW(form.hWnd(), WM_KEYDOWN, VK_ESCAPE, 0); // closes the menu if nothing else did
+        menu.Popup(form.hWnd(), POINT{200, 200});
     }
-    test::HostWindow host;
     Menu menu{L"MenuTray"};
     std::wstring clicked;
 };
@@ -48,21 +44,22 @@ TEST_F(MenuTest, DisabledHiddenAndDismissedItemsDoNotClick) {
 }
 
 TEST_F(MenuTest, AnItemEnabledWhileTheMenuIsOpenCanBeChosen) {
-    Timer tick; // as the 200 ms monitor sets the items' states while the tray menu is open
-    tick.OnTimer = [&] {
+    // as the 200 ms monitor sets the items' states while the tray menu is open
+    Timer& tick = Add<Timer>(L"Timer1", {});
+    tick.TimerEvent.Connect([&] {
         tick.SetEnabled(false);
         menu.Find(L"MenuBreak")->SetEnabled(true);
-        PostMessageW(host.hwnd(), WM_CHAR, L'b', 0);
-        PostMessageW(host.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
-    };
+        PostMessageW(form.hWnd(), WM_CHAR, L'b', 0);
+        PostMessageW(form.hWnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    });
     tick.SetInterval(20);
-    menu.Popup(host.hwnd(), POINT{200, 200});
+    menu.Popup(form.hWnd(), POINT{200, 200});
     EXPECT_EQ(clicked, L"MenuBreak;");
 }
 
 TEST_F(MenuTest, AClickHandlerMayRemoveItsItem) {
     MenuItem& time = *menu.Find(L"MenuTime");
-    time.Click = [&] { menu.Remove(time); };
+    time.Click.Connect([&] { menu.Remove(time); });
     PopupWithKeys({{WM_CHAR, L't'}});
     EXPECT_EQ(menu.Find(L"MenuTime"), nullptr);
     EXPECT_EQ(menu.Count(), 3);

@@ -1,4 +1,3 @@
-#include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
 
@@ -6,7 +5,8 @@
 
 #include "forms/error.h"
 #include "forms/ready/status_bar.h"
-#include "tests/forms_controls/host_window.h"
+#include "forms/units.h"
+#include "tests/forms_controls/controls_test.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -18,12 +18,15 @@ std::vector<int> RightEdges(HWND bar) {
     return edges;
 }
 
-TEST(StatusBar, ShowsEachPanelsText) {
-    test::HostWindow host;
-    StatusBar bar;
-    bar.Create(host.hwnd(), {3, 175, 348, 195});
-    bar.SetPanelWidths({140, 600});
-    EXPECT_EQ(RightEdges(bar.hwnd()), (std::vector<int>{140, 740}));
+class StatusBarTest : public ControlsTest {
+protected:
+    StatusBar& bar = Add<StatusBar>(L"StatusBar1", {45, 2630, 5180, 300});
+};
+
+TEST_F(StatusBarTest, ShowsEachPanelsText) {
+    bar.SetPanelWidths({2100, 9000});
+    const PixelScale& scale = PixelScale::Screen();
+    EXPECT_EQ(RightEdges(bar.hWnd()), (std::vector<int>{scale.WholePixelsX(2100), scale.WholePixelsX(11100)}));
     EXPECT_EQ(bar.PanelText(1), L"");
 
     bar.SetPanelText(1, L"宽带┊已连接 01:02:03");
@@ -35,23 +38,17 @@ TEST(StatusBar, ShowsEachPanelsText) {
     EXPECT_EQ(bar.PanelText(2), L"");
 }
 
-TEST(StatusBar, KeepsTextsWhenPanelsAreAdded) {
-    test::HostWindow host;
-    StatusBar bar;
-    bar.Create(host.hwnd(), {3, 300, 660, 317});
-    bar.SetPanelWidths({100, 100});
+TEST_F(StatusBarTest, KeepsTextsWhenPanelsAreAdded) {
+    bar.SetPanelWidths({1500, 1500});
     bar.SetPanelText(1, L"次数:  3 次");
-    bar.SetPanelWidths({100, 200, 357});
+    bar.SetPanelWidths({1500, 3000, 5375});
     EXPECT_EQ(bar.PanelCount(), 3);
     EXPECT_EQ(bar.PanelText(1), L"次数:  3 次");
     EXPECT_EQ(bar.PanelText(3), L"");
 }
 
-TEST(StatusBar, RefusesAPanelItDoesNotHave) {
-    test::HostWindow host;
-    StatusBar bar;
-    bar.Create(host.hwnd(), {0, 0, 300, 20});
-    bar.SetPanelWidths({100, 200});
+TEST_F(StatusBarTest, RefusesAPanelItDoesNotHave) {
+    bar.SetPanelWidths({1500, 3000});
     for (int panel : {0, 3}) {
         try {
             bar.SetPanelText(panel, L"x");

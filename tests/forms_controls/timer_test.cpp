@@ -1,64 +1,62 @@
-#include <gtest/gtest.h>
-
-#include <memory>
 #include <stdexcept>
 
 #include "forms/intrinsic/timer.h"
-#include "tests/forms_controls/host_window.h"
+#include "tests/forms_controls/controls_test.h"
 
 namespace tarvolin::forms {
 namespace {
 
-using test::PumpMessages;
+using TimerTest = ControlsTest;
 
-TEST(Timer, TicksWhileEnabledWithAnInterval) {
-    Timer timer;
+TEST_F(TimerTest, TicksWhileEnabledWithAnInterval) {
+    Timer& timer = Add<Timer>(L"Timer1", {});
     int ticks = 0;
-    timer.OnTimer = [&] { ++ticks; };
+    timer.TimerEvent.Connect([&] { ++ticks; });
     timer.SetInterval(20);
     PumpMessages(300);
     EXPECT_GE(ticks, 3);
 }
 
-TEST(Timer, StaysSilentWhenDisabledOrWithoutInterval) {
+TEST_F(TimerTest, StaysSilentWhenDisabledOrWithoutInterval) {
     struct Case {
         UINT interval;
         bool enabled;
     };
     for (Case c : {Case{0, true}, Case{20, false}}) {
-        Timer timer;
+        Timer& timer = Add<Timer>(L"Timer1", {});
         int ticks = 0;
-        timer.OnTimer = [&] { ++ticks; };
+        timer.TimerEvent.Connect([&] { ++ticks; });
         timer.SetInterval(c.interval);
         timer.SetEnabled(c.enabled);
         PumpMessages(150);
         EXPECT_EQ(ticks, 0) << "interval " << c.interval << " enabled " << c.enabled;
+        form.RemoveControl(timer);
     }
 }
 
-TEST(Timer, KeepsTickingAfterAHandlerThrows) {
-    Timer timer;
+TEST_F(TimerTest, KeepsTickingAfterAHandlerThrows) {
+    Timer& timer = Add<Timer>(L"Timer1", {});
     int ticks = 0;
-    timer.OnTimer = [&] {
+    timer.TimerEvent.Connect([&] {
         ++ticks;
         throw std::runtime_error("tick failed");
-    };
+    });
     timer.SetInterval(20);
     PumpMessages(300);
     EXPECT_GE(ticks, 3);
 }
 
-TEST(Timer, AHandlerMayDestroyItsOwnTimer) {
-    auto timer = std::make_unique<Timer>();
+TEST_F(TimerTest, AHandlerMayUnloadTheTimersForm) {
+    Timer& timer = Add<Timer>(L"Timer1", {});
     int ticks = 0;
-    timer->OnTimer = [&] {
+    timer.TimerEvent.Connect([&] {
         ++ticks;
-        timer.reset();
-    };
-    timer->SetInterval(20);
+        form.Unload();
+    });
+    timer.SetInterval(20);
     PumpMessages(200);
     EXPECT_EQ(ticks, 1);
-    EXPECT_EQ(timer, nullptr);
+    EXPECT_FALSE(form.Loaded());
 }
 
 } // namespace

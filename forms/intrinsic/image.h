@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+
+#include "forms/intrinsic/painted_control.h"
+#include "forms/handles.h"
+
+namespace tarvolin::forms {
+
+// Holds a picture (an icon or a bitmap) and shows it at its own size from the top left corner, over
+// what its container paints. An invisible image only keeps its picture, such as a tray icon.
+class Image : public PaintedControl {
+public:
+    void SetPicture(unique_hicon icon);
+    void SetPicture(unique_hbitmap bitmap);
+    void ClearPicture();
+    // The picture's handles; null when it holds none of that kind.
+    HICON PictureIcon() const { return icon_.get(); }
+    HBITMAP PictureBitmap() const { return bitmap_.get(); }
+
+protected:
+    void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void Paint(HDC dc, const RECT& client) override;
+
+private:
+    unique_hicon icon_;
+    unique_hbitmap bitmap_;
+};
+
+} // namespace tarvolin::forms

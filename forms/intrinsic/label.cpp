@@ -1,0 +1,57 @@
+#include "forms/intrinsic/label.h"
+
+#include "forms/handles.h"
+#include "forms/intrinsic/parent_background.h"
+#include "forms/ole_color.h"
+
+namespace tarvolin::forms {
+
+void Label::SetCaption(std::wstring caption) {
+    caption_ = std::move(caption);
+    if (hWnd()) SetWindowTextW(hWnd(), caption_.c_str()); // for accessibility tools and tests
+    Redraw();
+}
+
+void Label::SetAlignment(Alignment alignment) {
+    alignment_ = alignment;
+    Redraw();
+}
+
+void Label::SetBackStyle(Back style) {
+    backStyle_ = style;
+    Redraw();
+}
+
+void Label::SetBackColor(OleColor color) {
+    back_.SetColor(color);
+    Redraw();
+}
+
+void Label::SetForeColor(OleColor color) {
+    CheckedRgb(color);
+    fore_ = color;
+    Redraw();
+}
+
+void Label::SetFont(FontDescription font) {
+    font_.Set(std::move(font));
+    Redraw();
+}
+
+void Label::CreateWindowIn(HWND parent, const RECT& pixels) {
+    CreatePaintedWindow(L"TarvolinLabel", caption_.c_str(), parent, pixels);
+}
+
+void Label::Paint(HDC dc, const RECT& client) {
+    FillRect(dc, &client, back_.Brush()); // also where a container paints nothing
+    if (backStyle_ == Back::Transparent) PaintParentBackground(hWnd(), dc);
+    SelectedObject font(dc, font_.get());
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RgbFromOleColor(fore_));
+    RECT text = client;
+    UINT format = DT_WORDBREAK | DT_NOCLIP | DT_EXPANDTABS;
+    format |= alignment_ == Alignment::Center ? DT_CENTER : alignment_ == Alignment::Right ? DT_RIGHT : DT_LEFT;
+    DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text, format);
+}
+
+} // namespace tarvolin::forms
