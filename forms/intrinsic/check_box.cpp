@@ -59,4 +59,17 @@ bool CheckBox::HandleReflected(UINT msg, WPARAM wParam, LPARAM, LRESULT& result)
     return false;
 }
 
+void CheckBox::ReadProperties(const PropertyBag& settings) {
+    SetCaption(settings.ReadString(L"Caption", L""));
+    SetBackColor(settings.ReadColor(L"BackColor", kButtonFace));
+    SetForeColor(settings.ReadColor(L"ForeColor", kButtonText));
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    // the stored value is where the box starts, not a change
+    const int value = settings.ReadInteger(L"Value", 0);
+    if (value < 0 || value > 2)
+        throw RuntimeError(kInvalidPropertyValue, RuntimeError::StandardDescription(kInvalidPropertyValue), L"Value");
+    value_ = value;
+    if (hWnd()) SendMessageW(hWnd(), BM_SETCHECK, value, 0);
+}
+
 } // namespace tarvolin::forms

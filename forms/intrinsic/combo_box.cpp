@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "forms/error.h"
+#include "forms/intrinsic/saved_lists.h"
 
 namespace tarvolin::forms {
 
@@ -107,6 +108,26 @@ LRESULT ComboBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!(pos.flags & SWP_NOSIZE) && pos.cy == placed.bottom - placed.top) pos.cy += kDropDownHeight;
     }
     return Control::HandleMessage(msg, wParam, lParam);
+}
+
+void ComboBox::ReadProperties(const PropertyBag& settings) {
+    const auto kind = static_cast<Kind>(settings.ReadInteger(L"Style", 0));
+    if (kind != Kind::DropdownCombo && kind != Kind::DropdownList)
+        throw RuntimeError(kInvalidPropertyValue, RuntimeError::StandardDescription(kInvalidPropertyValue), L"Style");
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    Clear();
+    if (kind != kind_) {
+        // the style belongs to the window: make it again
+        kind_ = kind;
+        if (HWND parent = hWnd() ? GetParent(hWnd()) : nullptr) {
+            DestroyHandle();
+            CreateWindowIn(parent, PixelRect());
+        }
+    }
+    for (const std::wstring& item : ReadTextList(settings, L"List"))
+        AddItem(item);
+    const std::wstring text = settings.ReadString(L"Text", L"");
+    if (kind_ == Kind::DropdownCombo || !text.empty()) SetText(text);
 }
 
 } // namespace tarvolin::forms

@@ -38,6 +38,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:

@@ -55,4 +55,8 @@ LRESULT ContainerControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) 
     }
 }
 
+void ContainerControl::ReadProperties(const PropertyBag& settings) {
+    SetBackColor(settings.ReadColor(L"BackColor", kButtonFace));
+}
+
 } // namespace tarvolin::forms

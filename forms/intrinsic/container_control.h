@@ -23,6 +23,7 @@ protected:
     // Creates the window of the given class of ours with the style bits on top of ChildStyle().
     void CreateContainerWindow(const wchar_t* className, HWND parent, const RECT& pixels, DWORD exStyle = 0);
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void ReadProperties(const PropertyBag& settings) override;
 
 private:
     void PaintBackground(HDC dc);

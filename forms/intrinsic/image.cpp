@@ -1,5 +1,7 @@
 #include "forms/intrinsic/image.h"
 
+#include "forms/error.h"
+
 #include "forms/intrinsic/parent_background.h"
 
 namespace tarvolin::forms {
@@ -38,6 +40,19 @@ void Image::Paint(HDC dc, const RECT& client) {
         SelectedObject selected(source.get(), bitmap_.get());
         BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
     }
+}
+
+void Image::ReadProperties(const PropertyBag& settings) {
+    const PictureRef picture = settings.ReadPicture(L"Picture");
+    if (!picture) return ClearPicture();
+    // a resource of the program: an icon at its own size, else a bitmap
+    HINSTANCE program = GetModuleHandleW(nullptr);
+    const wchar_t* id = MAKEINTRESOURCEW(picture.resourceId);
+    if (HANDLE icon = LoadImageW(program, id, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR))
+        return SetPicture(unique_hicon(static_cast<HICON>(icon)));
+    if (HANDLE bitmap = LoadImageW(program, id, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))
+        return SetPicture(unique_hbitmap(static_cast<HBITMAP>(bitmap)));
+    throw RuntimeError(481, L"Invalid picture", L"Picture");
 }
 
 } // namespace tarvolin::forms

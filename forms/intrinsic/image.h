@@ -20,6 +20,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
     void Paint(HDC dc, const RECT& client) override;
 
 private:

@@ -54,4 +54,13 @@ void Label::Paint(HDC dc, const RECT& client) {
     DrawTextW(dc, caption_.c_str(), static_cast<int>(caption_.size()), &text, format);
 }
 
+void Label::ReadProperties(const PropertyBag& settings) {
+    SetCaption(settings.ReadString(L"Caption", L""));
+    SetAlignment(static_cast<Alignment>(settings.ReadInteger(L"Alignment", 0)));
+    SetBackStyle(static_cast<Back>(settings.ReadInteger(L"BackStyle", 1)));
+    SetBackColor(settings.ReadColor(L"BackColor", kButtonFace));
+    SetForeColor(settings.ReadColor(L"ForeColor", kButtonText));
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+}
+
 } // namespace tarvolin::forms

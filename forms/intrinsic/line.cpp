@@ -58,4 +58,11 @@ void Line::RepaintContainer() const {
     if (container) RedrawWindow(container, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
+void Line::ReadProperties(const PropertyBag& settings) {
+    SetPoints(settings.ReadSingle(L"X1", 0), settings.ReadSingle(L"Y1", 0), settings.ReadSingle(L"X2", 0),
+              settings.ReadSingle(L"Y2", 0));
+    SetBorderColor(settings.ReadColor(L"BorderColor", kWindowText));
+    SetBorderWidth(settings.ReadInteger(L"BorderWidth", 1));
+}
+
 } // namespace tarvolin::forms

@@ -33,6 +33,7 @@ public:
 
 protected:
     void VisibleChanged() override { RepaintContainer(); }
+    void ReadProperties(const PropertyBag& settings) override;
 
 private:
     void RepaintContainer() const;

@@ -119,4 +119,11 @@ LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return ContainerControl::HandleMessage(msg, wParam, lParam);
 }
 
+void PictureBox::ReadProperties(const PropertyBag& settings) {
+    ContainerControl::ReadProperties(settings);
+    SetBorderStyle(static_cast<Border>(settings.ReadInteger(L"BorderStyle", 1)));
+    SetScaleMode(settings.ReadInteger(L"ScaleMode", 1) == 3 ? Scale::Pixels : Scale::Twips); // 1 twips, 3 pixels
+    SetMousePointer(settings.ReadInteger(L"MousePointer", 0));
+}
+
 } // namespace tarvolin::forms

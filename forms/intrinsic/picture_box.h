@@ -34,6 +34,7 @@ public:
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    void ReadProperties(const PropertyBag& settings) override;
 
 private:
     void RaiseMouse(const Event<int, int, float, float>& event, int button, LPARAM lParam);

@@ -119,4 +119,17 @@ bool TextBox::HandleReflected(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) 
     return true;
 }
 
+void TextBox::ReadProperties(const PropertyBag& settings) {
+    SetText(settings.ReadString(L"Text", L""));
+    const std::wstring password = settings.ReadString(L"PasswordChar", L"");
+    SetPasswordChar(password.empty() ? 0 : password[0]);
+    SetMaxLength(settings.ReadLong(L"MaxLength", 0));
+    SetLocked(settings.ReadBoolean(L"Locked", false));
+    SetBorderStyle(static_cast<Border>(settings.ReadInteger(L"BorderStyle", 1)));
+    SetBackColor(settings.ReadColor(L"BackColor", kWindowBackground));
+    SetForeColor(settings.ReadColor(L"ForeColor", kWindowText));
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    SetSelectAllOnFocus(settings.ReadBoolean(L"SelectAllOnFocus", false));
+}
+
 } // namespace tarvolin::forms

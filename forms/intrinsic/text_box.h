@@ -42,6 +42,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
     bool HandleReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 

@@ -1,6 +1,7 @@
 #include "forms/intrinsic/timer.h"
 
 #include "forms/window.h"
+#include "forms/error.h"
 
 namespace tarvolin::forms {
 
@@ -68,6 +69,14 @@ void Timer::Apply() {
 void Timer::Tick() {
     DispatchScope scope(*this); // an unload inside the handler frees this timer only after it
     TimerEvent.Raise();
+}
+
+void Timer::ReadProperties(const PropertyBag& settings) {
+    const std::int32_t interval = settings.ReadLong(L"Interval", 0);
+    if (interval < 0 || interval > 65535)
+        throw RuntimeError(kInvalidPropertyValue, RuntimeError::StandardDescription(kInvalidPropertyValue),
+                           L"Interval");
+    SetInterval(static_cast<UINT>(interval));
 }
 
 } // namespace tarvolin::forms

@@ -26,6 +26,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
     void Terminate() override;
     void EnabledChanged() override { Apply(); }
 

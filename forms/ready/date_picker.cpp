@@ -60,4 +60,21 @@ bool DatePicker::HandleReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& resul
     return true;
 }
 
+void DatePicker::ReadProperties(const PropertyBag& settings) {
+    // Format 2 is the time; a custom format steps its fields when UpDown is set
+    const bool time = settings.ReadInteger(L"Format", 1) == 2 || settings.ReadBoolean(L"UpDown", false);
+    const Kind kind = time ? Kind::Time : Kind::Date;
+    if (kind != kind_) {
+        // the kind belongs to the window: make it again, with the value it holds
+        value_ = Value();
+        kind_ = kind;
+        if (HWND parent = hWnd() ? GetParent(hWnd()) : nullptr) {
+            DestroyHandle();
+            CreateWindowIn(parent, PixelRect());
+        }
+    }
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    SetCustomFormat(settings.ReadString(L"CustomFormat", L""));
+}
+
 } // namespace tarvolin::forms

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/error.h"
+#include "forms/intrinsic/saved_lists.h"
 #include "forms/ready/common_controls.h"
 #include "forms/units.h"
 
@@ -142,6 +143,14 @@ void Grid::FillRow(int row) {
         SendMessageW(hWnd(), view == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
         ++view;
     }
+}
+
+void Grid::ReadProperties(const PropertyBag& settings) {
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    std::vector<Column> columns;
+    for (std::wstring& caption : ReadTextList(settings, L"Columns"))
+        columns.push_back({std::move(caption), 1200});
+    if (!columns.empty()) SetColumns(std::move(columns));
 }
 
 } // namespace tarvolin::forms

@@ -47,6 +47,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
 
 private:
     void CheckRow(int row) const;

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "forms/error.h"
+#include "forms/intrinsic/saved_lists.h"
 #include "forms/ready/common_controls.h"
 #include "forms/units.h"
 
@@ -67,6 +68,12 @@ void StatusBar::SetFont(FontDescription font) {
 void StatusBar::CheckPanel(int panel) const {
     if (panel < 1 || panel > PanelCount())
         throw RuntimeError(kSubscriptOutOfRange, RuntimeError::StandardDescription(kSubscriptOutOfRange));
+}
+
+void StatusBar::ReadProperties(const PropertyBag& settings) {
+    SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    std::vector<double> widths = ReadNumberList(settings, L"PanelWidths");
+    if (!widths.empty()) SetPanelWidths(std::move(widths));
 }
 
 } // namespace tarvolin::forms

@@ -28,6 +28,7 @@ public:
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
+    void ReadProperties(const PropertyBag& settings) override;
 
 private:
     void CheckPanel(int panel) const;
