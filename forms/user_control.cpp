@@ -96,6 +96,13 @@ LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     case WM_ERASEBKGND: return 1;
+    case WM_PRINTCLIENT: {
+        // a transparent child (a label) asks for what lies behind it
+        RECT client;
+        GetClientRect(hWnd(), &client);
+        surface_.CopyTo(reinterpret_cast<HDC>(wParam), client);
+        return 0;
+    }
     case WM_SHOWWINDOW:
         if (wParam && lParam == 0 && IsWindowVisible(GetParent(hWnd()))) OnShow();
         return Control::HandleMessage(msg, wParam, lParam);

@@ -25,7 +25,7 @@ private:
     unique_hfont font_;
 };
 
-// A GDI font for a description; its height is the point size at the screen's vertical scale, halves to even.
+// A GDI font for a description, made as every font of the run time is (forms/font.h).
 unique_hfont MakeFont(const FontDescription& description);
 
 } // namespace tarvolin::forms

@@ -5,6 +5,7 @@
 #include "forms/intrinsic/line.h"
 #include "forms/intrinsic/picture_box.h"
 #include "forms/units.h"
+#include "forms/user_control.h"
 #include "tests/forms_controls/controls_test.h"
 #include "tests/support/pixels.h"
 
@@ -95,6 +96,21 @@ TEST_F(ClockTest, TheMousePointerShowsOverTheClientArea) {
     pic.SetMousePointer(0);
     EXPECT_FALSE(SendMessageW(pic.hWnd(), WM_SETCURSOR, reinterpret_cast<WPARAM>(pic.hWnd()),
                               MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+}
+
+// A drawn container, as the frame and the tab strip are.
+class DrawnPanel : public UserControl {
+public:
+    DrawnPanel() { SetControlContainer(true); }
+    void Fill(OleColor color) { GetSurface().SetBackColor(color); }
+};
+
+TEST_F(ControlsTest, ATransparentLabelShowsTheSurfaceOfADrawnContainer) {
+    DrawnPanel& panel = Add<DrawnPanel>(L"SkinFrame1", {0, 0, 5055, 2205});
+    panel.Fill(0x606060);
+    Label& label = AddIn<Label>(&panel, L"lbText", {1440, 860, 3135, 735});
+    label.SetBackStyle(Label::Back::Transparent);
+    EXPECT_EQ(PixelShown(label, 2, 2), 0x606060u);
 }
 
 } // namespace
