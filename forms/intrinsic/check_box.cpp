@@ -16,7 +16,7 @@ void CheckBox::SetValue(int value) {
     if (value == value_) return;
     value_ = value;
     if (hWnd()) SendMessageW(hWnd(), BM_SETCHECK, value, 0); // BST_UNCHECKED, BST_CHECKED, BST_INDETERMINATE
-    Click.Raise();
+    RaiseEvent(Click);
 }
 
 void CheckBox::SetBackColor(OleColor color) {

@@ -86,7 +86,7 @@ void PictureBox::RaiseMouse(const Event<int, int, float, float>& event, int butt
         x = static_cast<float>(PixelScale::Screen().TwipsX(x));
         y = static_cast<float>(PixelScale::Screen().TwipsY(y));
     }
-    event.Raise(button, ShiftState(), x, y);
+    RaiseEvent(event, button, ShiftState(), x, y);
 }
 
 LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

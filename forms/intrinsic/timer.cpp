@@ -67,8 +67,7 @@ void Timer::Apply() {
 }
 
 void Timer::Tick() {
-    DispatchScope scope(*this); // an unload inside the handler frees this timer only after it
-    TimerEvent.Raise();
+    RaiseEvent(TimerEvent); // an unload inside the handler frees this timer only after it
 }
 
 void Timer::ReadProperties(const PropertyBag& settings) {

@@ -55,7 +55,7 @@ void DatePicker::SetFont(FontDescription font) {
 
 bool DatePicker::HandleReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) {
     if (msg != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != DTN_DATETIMECHANGE) return false;
-    if (!settingValue_) Change.Raise();
+    if (!settingValue_) RaiseEvent(Change);
     result = 0;
     return true;
 }
