@@ -33,6 +33,7 @@ void ComboBox::RemoveItem(int index) {
     items_.erase(items_.begin() + index);
     if (hWnd()) SendMessageW(hWnd(), CB_DELETESTRING, index, 0);
     if (listIndex_ == index) listIndex_ = -1;
+    else if (listIndex_ > index) --listIndex_;
 }
 
 void ComboBox::Clear() {

@@ -1,7 +1,7 @@
 #include "forms/intrinsic/timer.h"
 
-#include "forms/window.h"
 #include "forms/error.h"
+#include "forms/window.h"
 
 namespace tarvolin::forms {
 
