@@ -98,9 +98,7 @@ public:
 private:
     // Each event is raised on copies of its arguments; false when a handler unloaded the window.
     template <class Event, class... Args> bool Raise(const Event& event, Args... args) {
-        const forms::AliveToken token = b_.Token();
-        event.Raise(args...);
-        return token.Alive() && b_.hWnd();
+        return b_.RaiseEvent(event, args...) && b_.hWnd();
     }
 
     SkinButton& b_;
