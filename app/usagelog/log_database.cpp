@@ -1,0 +1,137 @@
+#include "app/usagelog/log_database.h"
+
+#include <windows.h>
+
+#include "app/usagelog/log_verifier.h"
+#include "app/usagelog/utf8.h"
+
+namespace tarvolin::app {
+namespace {
+
+constexpr char kSchema[] = "CREATE TABLE Nlog (Id INTEGER PRIMARY KEY, StartTime TEXT, OnTime TEXT, SendData TEXT,"
+                           " ReceData TEXT, BreakNet TEXT, Data REAL);"
+                           "CREATE TABLE LogGuard (Salt BLOB NOT NULL, Rounds INTEGER NOT NULL,"
+                           " Verifier BLOB NOT NULL);";
+constexpr char kColumns[] = "SELECT Id, StartTime, OnTime, SendData, ReceData, BreakNet, Data FROM Nlog";
+constexpr char kTotals[] = "SELECT Count(*), Sum(Data) FROM Nlog";
+// the pattern is a parameter: what the user typed never becomes query text
+constexpr char kStartLike[] = " WHERE StartTime LIKE '%' || ?1 || '%'";
+
+LogError FromSqlite(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_OK:
+    case SQLITE_ROW:
+    case SQLITE_DONE: return LogError::None;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return LogError::Busy;
+    case SQLITE_CANTOPEN: return LogError::CannotOpen;
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return LogError::NotALog;
+    default: return LogError::Failed;
+    }
+}
+
+sql::Statement Query(sqlite3* db, const char* base, StartPattern pattern, const char* tail = "") {
+    std::string text = base;
+    if (pattern) text += kStartLike;
+    text += tail;
+    sql::Statement statement(db, text);
+    if (pattern) statement.Bind(1, *pattern);
+    return statement;
+}
+
+LogError ReadVerifier(sqlite3* db, LogVerifier& verifier) {
+    sql::Statement statement(db, "SELECT Salt, Rounds, Verifier FROM LogGuard");
+    int rc = statement.Step();
+    if (rc == SQLITE_DONE || rc == SQLITE_ERROR) return LogError::NotALog;  // no verifier, or no table for one
+    if (rc != SQLITE_ROW) return FromSqlite(rc);
+    verifier.Salt = statement.Blob(0);
+    std::int64_t rounds = statement.Integer(1);
+    verifier.Rounds = rounds > 0 && rounds <= UINT32_MAX ? static_cast<std::uint32_t>(rounds) : 0;
+    verifier.Key = statement.Blob(2);
+    return LogError::None;
+}
+
+sql::unique_database OpenFile(const std::wstring& path, int flags, int& rc) {
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(Utf8(path).c_str(), &raw, flags, nullptr);
+    return sql::unique_database(raw);  // a handle comes back even when the open fails
+}
+
+} // namespace
+
+LogOpened LogDatabase::Open(const std::wstring& path, std::wstring_view password,
+                            std::chrono::milliseconds busyTimeout) {
+    int rc = SQLITE_OK;
+    sql::unique_database db = OpenFile(path, SQLITE_OPEN_READWRITE, rc);
+    if (rc != SQLITE_OK) return {std::nullopt, FromSqlite(rc)};
+    sqlite3_busy_timeout(db.get(), static_cast<int>(busyTimeout.count()));
+    LogVerifier verifier;
+    if (LogError error = ReadVerifier(db.get(), verifier); error != LogError::None) return {std::nullopt, error};
+    if (!VerifierAccepts(verifier, password)) return {std::nullopt, LogError::WrongPassword};
+    return {LogDatabase(std::move(db)), LogError::None};
+}
+
+LogError LogDatabase::Create(const std::wstring& path, std::wstring_view password) {
+    if (GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) return LogError::Failed;
+    auto verifier = MakeLogVerifier(password);
+    if (!verifier) return LogError::Failed;
+    int rc = SQLITE_OK;
+    {
+        sql::unique_database db = OpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+        if (rc == SQLITE_OK) rc = sql::Execute(db.get(), "BEGIN");
+        if (rc == SQLITE_OK) rc = sql::Execute(db.get(), kSchema);
+        if (rc == SQLITE_OK) {
+            sql::Statement guard(db.get(), "INSERT INTO LogGuard (Salt, Rounds, Verifier) VALUES (?1, ?2, ?3)");
+            guard.Bind(1, verifier->Salt).Bind(2, std::int64_t{verifier->Rounds}).Bind(3, verifier->Key);
+            rc = guard.Step() == SQLITE_DONE ? SQLITE_OK : SQLITE_ERROR;
+        }
+        if (rc == SQLITE_OK) rc = sql::Execute(db.get(), "COMMIT");
+    }
+    if (rc == SQLITE_OK) return LogError::None;
+    DeleteFileW(path.c_str());  // ours, and half made
+    return FromSqlite(rc);
+}
+
+LogError LogDatabase::Append(const UsageRecord& record) {
+    sql::Statement insert(db_.get(), "INSERT INTO Nlog (StartTime, OnTime, SendData, ReceData, BreakNet, Data)"
+                                     " VALUES (?1, ?2, ?3, ?4, ?5, ?6)");
+    insert.Bind(1, record.StartTime)
+        .Bind(2, record.OnTime)
+        .Bind(3, record.SendData)
+        .Bind(4, record.ReceData)
+        .Bind(5, record.BreakNet)
+        .Bind(6, record.Data);
+    int rc = insert.Step();
+    return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
+}
+
+LogError LogDatabase::Read(StartPattern pattern, std::vector<UsageRecord>& records) {
+    records.clear();
+    sql::Statement select = Query(db_.get(), kColumns, pattern, " ORDER BY Id");
+    int rc;
+    while ((rc = select.Step()) == SQLITE_ROW) {
+        records.push_back({select.Integer(0), select.Text(1), select.Text(2), select.Text(3), select.Text(4),
+                           select.Text(5), select.Real(6)});
+    }
+    if (rc == SQLITE_DONE) return LogError::None;
+    records.clear();
+    return FromSqlite(rc);
+}
+
+LogError LogDatabase::Total(StartPattern pattern, LogTotals& totals) {
+    sql::Statement select = Query(db_.get(), kTotals, pattern);
+    int rc = select.Step();
+    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? LogError::Failed : FromSqlite(rc);
+    totals = {select.Integer(0), select.Real(1)};  // a NULL sum reads as 0
+    return LogError::None;
+}
+
+LogError LogDatabase::Delete(std::int64_t id) {
+    sql::Statement remove(db_.get(), "DELETE FROM Nlog WHERE Id = ?1");
+    remove.Bind(1, id);
+    int rc = remove.Step();
+    return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/usagelog/sqlite.h"
+#include "app/usagelog/usage_record.h"
+
+namespace tarvolin::app {
+
+enum class LogError {
+    None,
+    CannotOpen,     // missing, or the system refused the file
+    Busy,           // another connection held the file past the busy timeout
+    NoPassword,     // the installation setting is missing or unreadable
+    WrongPassword,  // the setting does not match the file's verifier
+    NotALog,        // not a database, damaged, or without its verifier
+    Failed,         // any other failure of the engine
+};
+
+// Count and total seconds of a set of records.
+struct LogTotals {
+    std::int64_t Count = 0;
+    double SumOfData = 0;  // 0 when there is no record
+};
+
+// Which records a read takes: every one, or those whose StartTime contains a LIKE pattern
+// ("2009-%-5"). An empty pattern takes every record with a StartTime.
+using StartPattern = std::optional<std::wstring_view>;
+
+struct LogOpened;
+
+// One open connection to the usage log, closed when it goes. Only Open makes one, and only for a
+// password that the file's verifier accepts.
+class LogDatabase {
+public:
+    static LogOpened Open(const std::wstring& path, std::wstring_view password, std::chrono::milliseconds busyTimeout);
+    // A new, empty log with the verifier of its password; never replaces a file.
+    static LogError Create(const std::wstring& path, std::wstring_view password);
+
+    LogError Append(const UsageRecord& record);
+    LogError Read(StartPattern pattern, std::vector<UsageRecord>& records);
+    LogError Total(StartPattern pattern, LogTotals& totals);
+    LogError Delete(std::int64_t id);
+
+private:
+    explicit LogDatabase(sql::unique_database db) : db_(std::move(db)) {}
+
+    sql::unique_database db_;
+};
+
+struct LogOpened {
+    std::optional<LogDatabase> Database;
+    LogError Error = LogError::None;
+};
+
+} // namespace tarvolin::app

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvolin::app::sql {
+
+struct DatabaseCloser {
+    // the _v2 close never leaves the file open, even if a statement were still alive
+    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using unique_database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+
+// One prepared statement with bound parameters. The first failure of preparing or binding is kept
+// and answered by Step, so a caller checks once.
+class Statement {
+public:
+    Statement(sqlite3* db, std::string_view sql);
+
+    Statement& Bind(int index, std::wstring_view text);
+    Statement& Bind(int index, double value);
+    Statement& Bind(int index, std::int64_t value);
+    Statement& Bind(int index, std::span<const std::uint8_t> blob);
+
+    // SQLITE_ROW, SQLITE_DONE or an error code.
+    int Step();
+
+    std::wstring Text(int column) const;
+    double Real(int column) const;
+    std::int64_t Integer(int column) const;
+    std::vector<std::uint8_t> Blob(int column) const;
+
+private:
+    void Keep(int rc) {
+        if (rc_ == SQLITE_OK) rc_ = rc;
+    }
+
+    std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement_;
+    int rc_ = SQLITE_OK;
+};
+
+// Runs statements without parameters; an SQLite result code.
+int Execute(sqlite3* db, const char* sql);
+
+} // namespace tarvolin::app::sql

@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/usagelog/log_database.h"
+#include "app/usagelog/utf8.h"
+#include "tests/usagelog/log_fixture.h"
+
+namespace {
+
+using tarvolin::app::LogDatabase;
+using tarvolin::app::LogError;
+using tarvolin::app::LogTotals;
+using tarvolin::app::UsageRecord;
+using tarvolin::testing::TempFolder;
+using namespace std::chrono_literals;
+
+constexpr wchar_t kPassword[] = L"口令 pw";
+
+class LogDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(LogDatabase::Create(path_, kPassword), LogError::None); }
+
+    LogDatabase Open() {
+        auto opened = LogDatabase::Open(path_, kPassword, 100ms);
+        EXPECT_EQ(opened.Error, LogError::None);
+        return std::move(*opened.Database);
+    }
+
+    std::vector<std::wstring> StartsFound(LogDatabase& db, std::wstring_view pattern) {
+        std::vector<UsageRecord> records;
+        EXPECT_EQ(db.Read(pattern, records), LogError::None);
+        std::vector<std::wstring> starts;
+        for (const auto& r : records) starts.push_back(r.StartTime);
+        return starts;
+    }
+
+    TempFolder folder_;
+    std::wstring path_ = folder_.File(L"NetLogs.dll");
+};
+
+TEST_F(LogDatabaseTest, RecordsComeBackAsWrittenAcrossConnections) {
+    const UsageRecord written[] = {
+        {0, L"2009-9-6 14:03:05", L"01:01:01", L"121 MB", L"2 MB", L"正常连接/正常断网", 3661.25},
+        {0, L"2009-09-06 14:03:05", L"", L"120", L"", L"异常断网", 0},
+    };
+    {
+        LogDatabase db = Open();
+        for (const auto& record : written) ASSERT_EQ(db.Append(record), LogError::None);
+    }
+    LogDatabase db = Open();
+    std::vector<UsageRecord> read;
+    ASSERT_EQ(db.Read(std::nullopt, read), LogError::None);
+    ASSERT_EQ(read.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GT(read[i].Id, 0);
+        UsageRecord expected = written[i];
+        expected.Id = read[i].Id;
+        EXPECT_EQ(read[i], expected);
+    }
+    EXPECT_NE(read[0].Id, read[1].Id);
+}
+
+TEST_F(LogDatabaseTest, DeleteTakesOneRecordAndTotalsFollow) {
+    LogDatabase db = Open();
+    LogTotals totals{9, 9};
+    ASSERT_EQ(db.Total(std::nullopt, totals), LogError::None);
+    EXPECT_EQ(totals.Count, 0);
+    EXPECT_EQ(totals.SumOfData, 0);  // the sum of no rows is NULL
+
+    for (double seconds : {60.0, 120.5, 3600.0}) ASSERT_EQ(db.Append({0, L"2009-3-5", L"", L"", L"", L"", seconds}), LogError::None);
+    std::vector<UsageRecord> records;
+    ASSERT_EQ(db.Read(std::nullopt, records), LogError::None);
+    ASSERT_EQ(db.Delete(records[1].Id), LogError::None);
+
+    ASSERT_EQ(db.Total(std::nullopt, totals), LogError::None);
+    EXPECT_EQ(totals.Count, 2);
+    EXPECT_DOUBLE_EQ(totals.SumOfData, 3660.0);
+    ASSERT_EQ(db.Read(std::nullopt, records), LogError::None);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Data, 60.0);
+    EXPECT_EQ(records[1].Data, 3600.0);
+}
+
+TEST_F(LogDatabaseTest, PatternsMatchStartTimeAsText) {
+    LogDatabase db = Open();
+    for (const wchar_t* start : {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2009-1-15 09:00:00",
+                                 L"2010-5-1 07:00:00", L"2009-09-06 14:03:05", L"O'Neil"})
+        ASSERT_EQ(db.Append({0, start, L"", L"", L"", L"", 10}), LogError::None);
+
+    using Starts = std::vector<std::wstring>;
+    struct Case {
+        std::wstring_view pattern;
+        Starts found;
+    };
+    const Case cases[] = {
+        {L"2009-%-5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}},
+        {L"2009-1-1", {L"2009-1-15 09:00:00"}},
+        {L"-5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2010-5-1 07:00:00"}},
+        {L"-9-", {}},  // a zero-padded month is not month 9
+        {L"'", {L"O'Neil"}},  // a quote is a character like any other
+        {L"' OR 1=1 --", {}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StartsFound(db, c.pattern), c.found) << std::wstring(c.pattern).size();
+
+    LogTotals totals;
+    ASSERT_EQ(db.Total(L"2009-%-5", totals), LogError::None);
+    EXPECT_EQ(totals.Count, 2);
+    EXPECT_DOUBLE_EQ(totals.SumOfData, 20.0);
+    EXPECT_EQ(StartsFound(db, L"").size(), 6u);  // two wildcards: every record with a start
+}
+
+TEST_F(LogDatabaseTest, CreateNeverReplacesAFile) {
+    ASSERT_EQ(Open().Append({0, L"kept", L"", L"", L"", L"", 1}), LogError::None);
+    EXPECT_NE(LogDatabase::Create(path_, L"other"), LogError::None);
+    LogDatabase db = Open();
+    EXPECT_EQ(StartsFound(db, L"kept").size(), 1u);
+}
+
+TEST(LogDatabase, OpensNothingThatIsNotItsLog) {
+    TempFolder folder;
+    const std::wstring log = folder.File(L"NetLogs.dll");
+    ASSERT_EQ(LogDatabase::Create(log, L"right"), LogError::None);
+
+    const std::wstring text = folder.File(L"text.dll");
+    HANDLE file = CreateFileW(text.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+    DWORD written;
+    WriteFile(file, "not a database, just some text that is long enough", 51, &written, nullptr);
+    CloseHandle(file);
+
+    const std::wstring foreign = folder.File(L"foreign.dll");  // a database without a verifier
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open(tarvolin::app::Utf8(foreign).c_str(), &raw);
+        tarvolin::app::sql::unique_database db(raw);
+        tarvolin::app::sql::Execute(db.get(), "CREATE TABLE Nlog (StartTime TEXT)");
+    }
+
+    struct Case {
+        std::wstring path;
+        const wchar_t* password;
+        LogError error;
+    };
+    const Case cases[] = {
+        {log, L"wrong", LogError::WrongPassword},
+        {log, L"", LogError::WrongPassword},
+        {folder.File(L"missing.dll"), L"right", LogError::CannotOpen},
+        {text, L"right", LogError::NotALog},
+        {foreign, L"right", LogError::NotALog},
+    };
+    for (const Case& c : cases) {
+        auto opened = LogDatabase::Open(c.path, c.password, 100ms);
+        EXPECT_EQ(opened.Error, c.error) << c.password;
+        EXPECT_FALSE(opened.Database);
+        if (tarvolin::testing::FileExists(c.path)) {
+            EXPECT_TRUE(tarvolin::testing::NothingHolds(c.path));
+        }
+    }
+    EXPECT_FALSE(tarvolin::testing::FileExists(folder.File(L"missing.dll")));  // an open never creates
+}
+
+} // namespace
