@@ -32,13 +32,14 @@ std::int64_t CountOf(const UsageLog& log) {
     return totals.Count;
 }
 
-// Another connection to the file, as the log window or a second program holds it.
+// Another connection to the file, as the log window holds one: it waits on locks too.
 class OtherConnection {
 public:
     explicit OtherConnection(const std::wstring& path) {
         sqlite3* raw = nullptr;
         sqlite3_open_v2(tarvolin::app::Utf8(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
         db_.reset(raw);
+        sqlite3_busy_timeout(raw, 5000);
     }
     int Run(const char* sql) { return tarvolin::app::sql::Execute(db_.get(), sql); }
 
@@ -90,12 +91,14 @@ TEST_F(LogAccessTest, LockedPastTheBusyTimeoutThenFree) {
 TEST_F(LogAccessTest, AWriteWaitsOutAShortLock) {
     OtherConnection other(path_);
     ASSERT_EQ(other.Run("BEGIN IMMEDIATE; DELETE FROM Nlog;"), SQLITE_OK);
+    int committed = -1;
     std::thread release([&] {
         std::this_thread::sleep_for(150ms);
-        other.Run("COMMIT");
+        committed = other.Run("COMMIT");
     });
     EXPECT_EQ(AppendOnce(LogWithPassword(path_, L"pw", 5s)), LogError::None);
     release.join();
+    EXPECT_EQ(committed, SQLITE_OK);
     EXPECT_EQ(CountOf(log_), 1);
 }
 
