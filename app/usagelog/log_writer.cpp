@@ -1,0 +1,45 @@
+#include "app/usagelog/log_writer.h"
+
+#include <windows.h>
+
+#include "platform/message_sink.h"
+
+namespace tarvolin::app {
+
+bool UsageLogWriter::WriteOnlineRecord(const OnlinePeriod& period, std::wstring_view breakNet, TrafficForm form) {
+    const UsageRecord record = OnlineRecord(period, breakNet, form);
+    LogError error;
+    {
+        LogOpened opened = log_.Open();
+        error = opened.Database ? opened.Database->Append(record) : opened.Error;
+    }
+    if (error == LogError::None) {
+        failing_ = false;  // a failure not yet told stays to be told: its record is lost all the same
+        return true;
+    }
+    if (!failing_) unreported_ = error;
+    failing_ = true;
+    return false;
+}
+
+void UsageLogWriter::ReportFailure() {
+    if (!unreported_) return;
+    const LogError error = *unreported_;
+    unreported_.reset();  // before the box: its message loop may run another tick
+    platform::CurrentMessageSink().Show(LogFailureText(error), L"错误提示", MB_OK | MB_ICONWARNING);
+}
+
+std::wstring_view LogFailureText(LogError error) {
+    switch (error) {
+    case LogError::CannotOpen: return L"无法打开上网记录文件(NetLogs.dll),本次上网记录未能保存.";
+    case LogError::Busy: return L"上网记录文件(NetLogs.dll)正被占用,本次上网记录未能保存.";
+    case LogError::NoPassword:
+    case LogError::WrongPassword: return L"上网记录文件(NetLogs.dll)与本机的数据库密码设置不符,本次上网记录未能保存.";
+    case LogError::NotALog: return L"上网记录文件(NetLogs.dll)已损坏,本次上网记录未能保存.";
+    case LogError::None:
+    case LogError::Failed: break;
+    }
+    return L"写入上网记录文件(NetLogs.dll)失败,本次上网记录未能保存.";
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/usagelog/online_record.h"
+#include "app/usagelog/usage_log.h"
+
+namespace tarvolin::app {
+
+// Appends one record for every online period that ends. A failed write loses that record, never stops
+// the program, and does not keep the period open; the user hears of it once per run of failures.
+class UsageLogWriter {
+public:
+    explicit UsageLogWriter(UsageLog log) : log_(std::move(log)) {}
+
+    // Writes the record on a connection of its own, closed before it returns; true when stored.
+    // Shows nothing: it runs inside the monitor's tick, and a box's message loop would let the
+    // next tick meet the same period before the caller has closed it.
+    bool WriteOnlineRecord(const OnlinePeriod& period, std::wstring_view breakNet, TrafficForm form);
+
+    // The message for the first failure of a run of failures (a run ends with a stored record), shown
+    // once through the message sink. The caller runs it after it has closed the period.
+    void ReportFailure();
+
+    const UsageLog& Log() const { return log_; }
+
+private:
+    UsageLog log_;
+    bool failing_ = false;                // the last write failed
+    std::optional<LogError> unreported_;  // the failure that began a run, not yet told
+};
+
+// The text that tells the user a record was not stored, by what went wrong.
+std::wstring_view LogFailureText(LogError error);
+
+} // namespace tarvolin::app
