@@ -36,6 +36,7 @@ public:
     // A form built from a window table, which must outlive it (window tables are static data).
     // The table's own properties are taken here, its controls at every load.
     Form(std::wstring name, const WindowDefinition& definition);
+    Form(std::wstring name, const WindowDefinition&& definition) = delete;  // a temporary table would dangle
     ~Form() override;
 
     const std::wstring& Name() const { return name_; }
