@@ -7,6 +7,7 @@
 
 #include "controls/tabstrip/os_version.h"
 #include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/tab_paint.h"
 #include "controls/tabstrip/tab_record.h"
 #include "controls/tabstrip/tab_strip_look.h"
 #include "controls/tabstrip/tab_strip_site.h"
@@ -146,6 +147,18 @@ public:
 
     // The one entry of every redraw; nothing while a redraw or a switch holds the busy flag.
     void Refresh();
+    // The painters Refresh runs, onto the surface; a host may call them too.
+    void DrawTabs();
+    void DrawTabsPropertyPages();
+    // TabStyle 0; its theme-2 row is the PropertyPages row.
+    void DrawTabsTabbedDialog();
+    void DrawBackgroundPropertyPages();
+    void DrawBackgroundTabbedDialog();
+    // The whole bitmap stretched into the rectangle, pixels of lTransColor (an RGB value) left out.
+    void DrawImage(HDC lDestHDC, HBITMAP lhBmp, COLORREF lTransColor, int iLeft, int iTop, int iWidth,
+                   int iHeight) const;
+    // The tabs with their rectangles as the last paint laid them out.
+    const std::vector<TabRecord>& Tabs() const { return m_aTabs; }
     std::wstring Version(bool bDateTime) const;
     // The system's file-open dialog; sFilter pairs names and patterns with "|". Empty when cancelled.
     std::wstring ShowFileOpenDialog(HWND lhWndOwner, const std::wstring& sInitDir = {},
@@ -206,8 +219,15 @@ private:
     void SetBackColor(OleColor lNewValue);
     TabRecord AryTabs(long& index) const;
     void SetAryTabs(long index, const TabRecord& record);
-    // The painters come in here; the strip draws nothing yet.
+    // Clear, page, tabs, all under the busy flag, so that nothing a paint does starts a redraw.
     void pDrawMe();
+    // The sizes every painter draws from: the surface in pixels and the largest picture.
+    void pGetCachedProperties();
+    void DrawBackground();
+    void DrawControlBox(tabstrip::CloseBoxState state, long tab);
+    // The hover and focus mark over m_rcMark; drawn twice it is gone.
+    void pDrawOverXOred();
+    tabstrip::TabPaint PaintInput(HDC dc, long style) const;
 
     // Holds the busy flag for a scope and gives it back as it was.
     class BusyScope {
@@ -237,6 +257,14 @@ private:
     bool m_bCancelSwitch = false;
     bool m_bBusy = false;
     bool m_bInitComplete = false;
+
+    // Drawing.
+    tabstrip::SurfaceState m_surface; // the surface's own colours, apart from the public properties
+    bool m_bSurfaceReady = false;     // m_surface has taken the restored colours
+    bool m_bPageLatch = false;        // theme 3 paints its page after the tabs at the first redraw
+    int m_lScaleWidth = 0, m_lScaleHeight = 0, m_lIconSize = 16;
+    RECT m_rcMark{};
+    bool m_bFocused = false;
 };
 
 } // namespace tarvolin::controls

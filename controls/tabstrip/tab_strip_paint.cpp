@@ -21,6 +21,4 @@ void TabStrip::Refresh() {
     });
 }
 
-void TabStrip::pDrawMe() {}
-
 } // namespace tarvolin::controls
