@@ -1,0 +1,187 @@
+#include "app/online/online_session.h"
+
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "app/mod_connect.h"
+#include "app/online/redial_settings.h"
+#include "app/usagelog/log_writer.h"
+#include "platform/clock.h"
+
+namespace tarvolin::app {
+namespace {
+
+constexpr DWORD kEntryNotFound = 623;
+
+std::wstring DialErrorText(DWORD rc) {
+    return L"宽带连接错误,代码: " + std::to_wstring(rc) + L" !";
+}
+
+// A tick that starts while another runs (inside its re-dial's box or pump) returns at once.
+class TickGuard {
+public:
+    explicit TickGuard(bool& inTick) : inTick_(inTick) { inTick_ = true; }
+    ~TickGuard() { inTick_ = false; }
+    TickGuard(const TickGuard&) = delete;
+    TickGuard& operator=(const TickGuard&) = delete;
+
+private:
+    bool& inTick_;
+};
+
+} // namespace
+
+OnlineSession::OnlineSession(OnlineView& view, ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock,
+                             AccountSaver saveAccount)
+    : view_(view), connect_(connect), writer_(writer), clock_(clock), saveAccount_(std::move(saveAccount)) {}
+
+void OnlineSession::Open(StartTag tag) {
+    book_.Open(tag, clock_.LocalNow());
+    redialHeld_ = false;
+}
+
+void OnlineSession::EndPeriod(std::wstring_view breakNet, TrafficForm form) {
+    const OnlinePeriod period{book_.OnlineStartText(), OnlineElapsedSeconds(), SentKB, ReceivedKB};
+    writer_.WriteOnlineRecord(period, breakNet, form);
+    book_.Close();
+}
+
+double OnlineSession::OnlineElapsedSeconds() const {
+    return book_.ElapsedSeconds(clock_.LocalNow());
+}
+
+int OnlineSession::CComTimes() {
+    return RedialIntervalSeconds(view_.RedialIntervalText());
+}
+
+DWORD OnlineSession::Dial() {
+    lastDialResult_ = connect_.DialEntry(view_.EntryName(), L"", L"", view_.UserName(), view_.Password(), L"");
+    return lastDialResult_;
+}
+
+void OnlineSession::Connect() {
+    const std::wstring userName = view_.UserName();
+    const std::wstring password = view_.Password();
+    if (view_.EntryName().empty() || password.empty() || userName.empty()) {
+        view_.ShowMessage(L"请检查是否建立宽带连接/帐号/密码!");
+        return;
+    }
+    const DWORD rc = Dial();
+    if (rc == kEntryNotFound) {
+        view_.ShowMessage(L"您所选用的宽带连接不存在!");
+    } else if (rc != 0) {
+        view_.ShowMessage(DialErrorText(rc));
+    } else {
+        Open(StartTag::ByUser);
+        hasDialled_ = true;
+    }
+    saveAccount_(userName, password);
+    view_.DoEvents();
+}
+
+void OnlineSession::Disconnect(DisconnectFrom from) {
+    connect_.HangUpAll();
+    ResetDropSeconds();
+    redialHeld_ = true;
+    if (book_.OnlineOpen()) {
+        if (from == DisconnectFrom::TrayMenu)
+            EndPeriod(L"正常连接/正常断网", TrafficForm::KB);
+        else
+            EndPeriod(NetStatss() + L"正常断网");
+        writer_.ReportFailure();
+    }
+    view_.DoEvents();
+}
+
+void OnlineSession::Exit() {
+    connect_.HangUpAll();
+    exitRequested_ = true;
+    view_.UnloadMainWindow();
+}
+
+void OnlineSession::QueryUnload() {
+    if (!exitRequested_ || !book_.OnlineOpen()) return;
+    EndPeriod(NetStatss() + L"软件退出");
+    writer_.ReportFailure();
+}
+
+void OnlineSession::AdoptConnectionAtLaunch() {
+    Open(StartTag::AtLaunch);
+    hasDialled_ = true;
+}
+
+void OnlineSession::CountDropSecond() {
+    if (dropSeconds_ < std::numeric_limits<int>::max()) ++dropSeconds_;
+}
+
+void OnlineSession::ResetDropSeconds() {
+    dropSeconds_ = 0;
+    redialTried_ = false;
+}
+
+void OnlineSession::EndScheduled(std::wstring_view breakNet) {
+    connect_.HangUpAll();
+    EndPeriod(breakNet);
+    redialHeld_ = true;
+}
+
+void OnlineSession::MonitorTick() {
+    // after the exit nothing is followed any more: a box of the unload must not dial again
+    if (inTick_ || exitRequested_) return;
+    TickGuard guard(inTick_);
+
+    const bool connected = connect_.IsConnected();
+    view_.SetBreakEnabled(connected);
+    view_.SetConnectEnabled(!connected);
+    if (!connected) view_.ShowOfflineTrayPicture();
+    const bool scheduled = schedule_.TakeDue(view_.BreakAt(), view_.ScheduledDisconnectTicked(), clock_.LocalNow());
+
+    if (book_.OnlineOwned()) {
+        if (connect_.IsConnected()) {
+            if (!scheduled) return;
+            EndScheduled(NetStatss() + L"定时断网");
+        } else {
+            if (connect_.IsConnected()) return;
+            EndPeriod(NetStatss() + L"外部断开");
+        }
+        ResetDropSeconds();
+        writer_.ReportFailure();
+        return;
+    }
+
+    if (connect_.IsConnected()) {
+        if (!book_.OnlineOpen()) Open(StartTag::Outside);
+        if (scheduled) {
+            EndScheduled(L"外部连接/定时断网");
+            ResetDropSeconds();
+            writer_.ReportFailure();
+        }
+        return;
+    }
+    if (connect_.IsConnected()) return;
+    if (book_.OnlineOpen()) {
+        EndPeriod(L"外部连接/外部断开");
+        ResetDropSeconds();
+        writer_.ReportFailure();
+    }
+    Redial();
+}
+
+void OnlineSession::Redial() {
+    if (!hasDialled_ || redialHeld_ || redialTried_ || !view_.RedialTicked()) return;
+    const std::optional<int> count = RedialCountOf(view_.RedialCountText());
+    if (!count || *count < redialFailures_ || CComTimes() != dropSeconds_) return;
+    redialTried_ = true;
+    const DWORD rc = Dial();
+    if (rc == 0) {
+        Open(StartTag::ByRedial);
+        redialFailures_ = 0;
+        return;
+    }
+    if (redialFailures_ < std::numeric_limits<int>::max()) ++redialFailures_;
+    if (*count == redialFailures_) view_.ShowMessage(DialErrorText(rc));
+    view_.DoEvents();
+}
+
+} // namespace tarvolin::app
