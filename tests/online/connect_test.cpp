@@ -49,7 +49,7 @@ TEST_F(OnlineTest, ConnectActionMessagesAndTheAccountSaved) {
         EXPECT_EQ(session.HasDialled(), c.opens != StartTag::None);
         EXPECT_EQ(LineUp(), c.opens != StartTag::None);
         const bool checked = c.dials > 0; // past the field check: saved and pumped whatever the dial answered
-        EXPECT_EQ(savedAccounts, checked ? Saved{{c.user, c.password}} : Saved{});
+        EXPECT_EQ(savedAccounts, (checked ? Saved{{c.user, c.password}} : Saved{}));
         EXPECT_EQ(view.doEvents, checked ? 1 : 0);
     }
     EXPECT_EQ(session.Book().OnlineStartText(), L"2009-9-6 14:03:05");

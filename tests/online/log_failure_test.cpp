@@ -40,7 +40,7 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
         rig.session.Disconnect(DisconnectFrom::Window);
         EXPECT_FALSE(rig.session.Book().OnlineOpen());
         EXPECT_EQ(rig.sink.shown.size(), 1u) << "told once for the run of failures";
-        rig.Run(10000);
+        rig.RunFor(10000);
         EXPECT_EQ(rig.sink.shown.size(), 1u);
 
         holder.reset();

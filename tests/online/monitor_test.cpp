@@ -53,7 +53,7 @@ TEST_F(OnlineTest, TheScheduledDisconnectWithTheThreadHeldAcrossItsSecond) {
     view.check3 = true;
     view.breakAt = NowPlus(10000);
     session.Connect();
-    Run(9000);
+    RunFor(9000);
     ASSERT_TRUE(LineUp());
     Advance(4000); // a dial or a box holds the thread past the second
     Step();
@@ -65,7 +65,7 @@ TEST_F(OnlineTest, TheScheduledDisconnectIsUsedUpWithinItsSecond) {
     view.check3 = true;
     view.breakAt = NowPlus(2000);
     session.Connect();
-    Run(2000);
+    RunFor(2000);
     ASSERT_EQ(Ends(), Texts{L"正常连接/定时断网"});
     ras.Connect(kEntry); // a connection up again within that second is followed, not ended again
     Step();
@@ -93,12 +93,12 @@ TEST_F(OnlineTest, ATimeInThePastOrUntickedIsNotCarriedOut) {
     session.Connect();
     view.check3 = true;
     view.breakAt = NowPlus(-1000);
-    Run(5000);
+    RunFor(5000);
     view.breakAt = NowPlus(1000);
     view.check3 = false;
-    Run(3000);
+    RunFor(3000);
     view.check3 = true; // ticked again after its time: it has passed
-    Run(3000);
+    RunFor(3000);
     EXPECT_TRUE(LineUp());
     EXPECT_TRUE(Records().empty());
 }
@@ -123,7 +123,7 @@ TEST_F(OnlineTest, ANestedTickReturnsAtOnce) {
     };
     view.whileMessage = nestedTick;
     view.onDoEvents = nestedTick;
-    Run(6000);
+    RunFor(6000);
     EXPECT_EQ(nested, 2);
     EXPECT_EQ(callsInside, 0u);
     EXPECT_EQ(view.messages, Texts{L"宽带连接错误,代码: 691 !"});

@@ -110,7 +110,7 @@ public:
     OnlineRig& operator=(const OnlineRig&) = delete;
 
     // Runs the two timers for ms: the monitor every 200 ms and the display tick's count every second.
-    void Run(std::int64_t ms) {
+    void RunFor(std::int64_t ms) {
         for (std::int64_t end = ras.line.now + ms; ras.line.now < end;) Step();
     }
     // One monitor tick 200 ms on; a display tick held past its time fires once, as WM_TIMER does.
@@ -141,7 +141,9 @@ public:
         std::vector<app::UsageRecord> records;
         auto opened = LogWithPassword(logPath, L"pw").Open();
         EXPECT_TRUE(opened.Database);
-        if (opened.Database) EXPECT_EQ(opened.Database->Read(std::nullopt, records), app::LogError::None);
+        if (opened.Database) {
+            EXPECT_EQ(opened.Database->Read(std::nullopt, records), app::LogError::None);
+        }
         return records;
     }
     std::vector<std::wstring> Ends() {

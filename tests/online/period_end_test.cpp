@@ -120,10 +120,12 @@ TEST_F(PeriodEndTest, OnlyTheExitLogsAtTheUnload) {
 TEST_F(PeriodEndTest, NothingIsFollowedAfterTheExit) {
     view.redial = true;
     Begin(Start::Connect);
-    view.onUnload = [this] {
+    view.onUnload = [this] { // ticks inside the unload: a line seen, then gone
         session.QueryUnload();
         ras.Connect(kEntry);
-        Run(10000); // ticks inside the unload
+        RunFor(2000);
+        Drop();
+        RunFor(8000);
     };
     session.Exit();
     EXPECT_EQ(Ends(), Texts{L"正常连接/软件退出"});

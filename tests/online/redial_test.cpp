@@ -12,7 +12,7 @@ protected:
     void ConnectedThenDropped() {
         view.redial = true;
         session.Connect();
-        Run(1000);
+        RunFor(1000);
         Drop();
         Step();
         ASSERT_EQ(Ends(), Texts{L"正常连接/外部断开"});
@@ -30,7 +30,7 @@ TEST_F(RedialTest, DialsOnceTheIntervalAfterTheDrop) {
         rig.view.redialInterval = c.interval;
         rig.view.redial = true;
         rig.session.Connect();
-        rig.Run(1000);
+        rig.RunFor(1000);
         rig.Drop();
         rig.Step();
         const std::int64_t waited = rig.RunUntilDial(c.seconds * 1000 + 2000);
@@ -39,7 +39,7 @@ TEST_F(RedialTest, DialsOnceTheIntervalAfterTheDrop) {
         EXPECT_EQ(rig.Dials(), 2u);
         EXPECT_EQ(rig.session.NetStatss(), L"断线重拨/");
         EXPECT_TRUE(rig.session.Book().OnlineOwned());
-        rig.Run(c.seconds * 3000);
+        rig.RunFor(c.seconds * 3000);
         EXPECT_EQ(rig.Dials(), 2u);
         rig.Drop();
         rig.Step();
@@ -58,7 +58,7 @@ TEST_F(RedialTest, AFailedTryIsNotRepeatedThatOutageFastOrSlow) {
         rig.ras.line.state.dialDelayMs = delayMs;
         rig.Drop();
         rig.Step();
-        rig.Run(60000);
+        rig.RunFor(60000);
         EXPECT_EQ(rig.Dials(), 2u);
         EXPECT_EQ(rig.session.RedialFailures(), 1);
         EXPECT_EQ(rig.session.LastDialResult(), 678u);
@@ -75,7 +75,7 @@ TEST_F(RedialTest, CountAndFailureMessage) {
     std::vector<std::size_t> messages;
     for (int outage = 0; outage < 6; ++outage) {
         session.ResetDropSeconds();
-        Run(8000);
+        RunFor(8000);
         failures.push_back(session.RedialFailures());
         messages.push_back(view.messages.size());
     }
@@ -87,7 +87,7 @@ TEST_F(RedialTest, CountAndFailureMessage) {
     view.redialCount = L"5"; // raising the count brings the re-dial back, and a success clears the failures
     ras.line.state.dialResult = 0;
     session.ResetDropSeconds();
-    Run(8000);
+    RunFor(8000);
     EXPECT_EQ(session.NetStatss(), L"断线重拨/");
     EXPECT_EQ(session.RedialFailures(), 0);
 }
@@ -101,11 +101,11 @@ TEST_F(RedialTest, NoRedialAfterTheUsersOrTheScheduledDisconnect) {
         rig.session.Connect();
         rig.view.check3 = true;
         rig.view.breakAt = rig.NowPlus(how == How::Scheduled ? 2000 : 3600000);
-        rig.Run(3000);
+        rig.RunFor(3000);
         if (how == How::Window) rig.session.Disconnect(DisconnectFrom::Window);
         if (how == How::TrayMenu) rig.session.Disconnect(DisconnectFrom::TrayMenu);
         ASSERT_EQ(rig.Records().size(), 1u);
-        rig.Run(60000);
+        rig.RunFor(60000);
         EXPECT_EQ(rig.Dials(), 1u);
         EXPECT_FALSE(rig.LineUp());
 
@@ -114,7 +114,7 @@ TEST_F(RedialTest, NoRedialAfterTheUsersOrTheScheduledDisconnect) {
         rig.Step();
         rig.Drop();
         rig.Step();
-        rig.Run(6000);
+        rig.RunFor(6000);
         EXPECT_EQ(rig.Dials(), 3u);
         EXPECT_EQ(rig.session.NetStatss(), L"断线重拨/");
     }
@@ -135,7 +135,7 @@ TEST_F(RedialTest, CountTextsThatTurnTheRedialOff) {
         rig.Step();
         rig.Drop();
         rig.Step();
-        rig.Run(8000);
+        rig.RunFor(8000);
         EXPECT_EQ(rig.Dials(), c.dials ? 2u : 1u);
     }
 }
@@ -147,7 +147,7 @@ TEST_F(RedialTest, OnlyWithTheBoxTickedAndAfterTheProgramHasConnected) {
     Step();
     Drop();
     Step();
-    Run(8000);
+    RunFor(8000);
     EXPECT_EQ(Ends(), Texts{L"外部连接/外部断开"});
     EXPECT_EQ(Dials(), 0u);
 
@@ -157,7 +157,7 @@ TEST_F(RedialTest, OnlyWithTheBoxTickedAndAfterTheProgramHasConnected) {
     Step();
     Drop();
     Step();
-    Run(8000);
+    RunFor(8000);
     EXPECT_EQ(Dials(), 1u);
 
     // the connection found at the start counts as the program's; an outside period after it is re-dialled
@@ -169,9 +169,9 @@ TEST_F(RedialTest, OnlyWithTheBoxTickedAndAfterTheProgramHasConnected) {
     rig.Drop();
     rig.Step();
     rig.ras.Connect(kEntry);
-    rig.Run(1000);
+    rig.RunFor(1000);
     rig.Drop();
-    rig.Run(8000);
+    rig.RunFor(8000);
     EXPECT_EQ(rig.Ends(), (Texts{L"开机自启/外部断开", L"外部连接/外部断开"}));
     EXPECT_EQ(rig.Dials(), 1u);
     EXPECT_EQ(rig.session.NetStatss(), L"断线重拨/");
@@ -182,7 +182,7 @@ TEST_F(RedialTest, DropSecondsRunsOnPastTheShortRange) {
     view.redial = false;
     for (int second = 0; second < 70000; ++second) session.CountDropSecond();
     view.redial = true;
-    Run(6000); // a 16-bit count would have wrapped through 5 again
+    RunFor(6000); // a 16-bit count would have wrapped through 5 again
     EXPECT_EQ(session.DropSeconds(), 70006);
     EXPECT_EQ(Dials(), 1u);
 }
