@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "controls/common/hook_registry.h"
+#include "controls/common/mouse_leave.h"
 #include "controls/tabstrip/os_version.h"
 #include "controls/tabstrip/tab_colors.h"
 #include "controls/tabstrip/tab_paint.h"
@@ -20,11 +22,15 @@ namespace tarvolin::controls {
 // control of tab k whose place on the page is at Left h stands at h + (ActiveTab - k) * band width,
 // so a switch moves every contained control sideways by whole bands and only the active tab's
 // controls lie on the page.
-class TabStrip {
+class TabStrip final : public HookCallback {
 public:
     explicit TabStrip(TabStripSite& site, tabstrip::SystemQueries queries = {});
     TabStrip(const TabStrip&) = delete;
     TabStrip& operator=(const TabStrip&) = delete;
+
+    // The window-message hook's call for the strip's own window and its host's.
+    void zHook_Proc(bool bBefore, bool& bHandled, LRESULT& lReturn, HWND lng_hWnd, UINT uMsg, WPARAM wParam,
+                    LPARAM lParam) override;
 
     // Tabs and switching.
     long TabCount() const { return static_cast<long>(m_aTabs.size()); }
@@ -164,6 +170,23 @@ public:
     std::wstring ShowFileOpenDialog(HWND lhWndOwner, const std::wstring& sInitDir = {},
                                     const std::wstring& sFilter = {}) const;
 
+    // Input, as the control hands it on from the run time: Button and Shift 1/2/4, X and Y in pixels.
+    void UserControl_Click();
+    void UserControl_DblClick();
+    void UserControl_GotFocus();
+    void UserControl_LostFocus();
+    // Arrows and Ctrl+PgDn/PgUp step to the neighbouring tab (wrapping), then KeyDown.
+    void UserControl_KeyDown(int& KeyCode, int& Shift);
+    void UserControl_KeyPress(int& KeyAscii);
+    void UserControl_KeyUp(int& KeyCode, int& Shift);
+    // MouseDown, then a left press on an enabled tab selects it.
+    void UserControl_MouseDown(int Button, int Shift, float X, float Y);
+    void UserControl_MouseMove(int Button, int Shift, float X, float Y);
+    void UserControl_MouseUp(int Button, int Shift, float X, float Y);
+    // The hover mark's poll step, for every timer message of the strip's window.
+    void TimerEvent();
+    bool IsFocused() const;
+
     // Life cycle, run by the host.
     void UserControl_InitProperties();
     void UserControl_ReadProperties(const forms::PropertyBag& PropBag);
@@ -229,6 +252,20 @@ private:
     void pDrawOverXOred();
     tabstrip::TabPaint PaintInput(HDC dc, long style) const;
 
+    // Input and the hook.
+    void pHandleMouseDown(int Button, int Shift, float X, float Y);
+    void ScrollTabs(long delta);
+    void pShowHideFocus();
+    // At the end of the restore in a running program: the own window and the host window.
+    void pStartHooks();
+    void pOwnWindowMessage(bool bBefore, UINT uMsg, WPARAM wParam, LPARAM lParam);
+    void pHostWindowMessage(UINT uMsg);
+    void pCloseBoxHover();
+    // A close box entered (inside) or left: the events and the box's look.
+    void pCloseBoxStep(long tab, bool inside);
+    void pCloseBoxClick(bool down);
+    long pCloseBoxAt(POINT pt) const;
+
     // Holds the busy flag for a scope and gives it back as it was.
     class BusyScope {
     public:
@@ -265,6 +302,15 @@ private:
     int m_lScaleWidth = 0, m_lScaleHeight = 0, m_lIconSize = 16;
     RECT m_rcMark{};
     bool m_bFocused = false;
+
+    // Input.
+    HookRegistry m_hooks{*this, L"TabStrip", kSilentHookPolicy};
+    LeaveTracking m_tracking;
+    bool m_bInCloseBox = false;
+    bool m_bMoving = false; // the host was last reported moving, not sizing
+    bool m_bMarkDrawn = false;
+    POINT m_ptCursor{};      // the last hooked mouse message's place, client pixels
+    long m_lPressedBox = -1; // the close box the left button went down on
 };
 
 } // namespace tarvolin::controls

@@ -1,6 +1,7 @@
 #include "controls/tabstrip/tab_strip_control.h"
 
 #include "forms/control_kinds.h"
+#include "forms/form.h"
 
 namespace tarvolin::controls {
 
@@ -38,6 +39,56 @@ void TabStripControl::OnShow() {
 
 void TabStripControl::OnAccessKeyPress(int& keyAscii) {
     strip_.UserControl_AccessKeyPress(keyAscii);
+}
+
+void TabStripControl::OnMouseDown(int button, int shift, float x, float y) {
+    strip_.UserControl_MouseDown(button, shift, x, y);
+}
+
+void TabStripControl::OnMouseMove(int button, int shift, float x, float y) {
+    strip_.UserControl_MouseMove(button, shift, x, y);
+}
+
+void TabStripControl::OnMouseUp(int button, int shift, float x, float y) {
+    strip_.UserControl_MouseUp(button, shift, x, y);
+}
+
+void TabStripControl::OnClick() {
+    strip_.UserControl_Click();
+}
+
+void TabStripControl::OnDblClick() {
+    strip_.UserControl_DblClick();
+}
+
+void TabStripControl::OnKeyDown(int& keyCode, int& shift) {
+    strip_.UserControl_KeyDown(keyCode, shift);
+}
+
+void TabStripControl::OnKeyUp(int& keyCode, int& shift) {
+    strip_.UserControl_KeyUp(keyCode, shift);
+}
+
+void TabStripControl::OnKeyPress(int& keyAscii) {
+    strip_.UserControl_KeyPress(keyAscii);
+}
+
+void TabStripControl::OnGotFocus() {
+    strip_.UserControl_GotFocus();
+}
+
+void TabStripControl::OnLostFocus() {
+    strip_.UserControl_LostFocus();
+}
+
+HWND TabStripControl::Site::HostWindow() const {
+    if (const forms::Form* form = owner_.HostForm()) return form->hWnd();
+    return owner_.hWnd() ? GetAncestor(owner_.hWnd(), GA_ROOT) : nullptr;
+}
+
+void TabStripControl::Site::Dispatch(const std::function<void()>& body) {
+    forms::DispatchScope scope(owner_);
+    body();
 }
 
 std::vector<tabstrip::ContainedControl*> TabStripControl::Site::ContainedControls() {

@@ -33,6 +33,16 @@ protected:
     void Terminate() override;
     void OnShow() override;
     void OnAccessKeyPress(int& keyAscii) override;
+    void OnMouseDown(int button, int shift, float x, float y) override;
+    void OnMouseMove(int button, int shift, float x, float y) override;
+    void OnMouseUp(int button, int shift, float x, float y) override;
+    void OnClick() override;
+    void OnDblClick() override;
+    void OnKeyDown(int& keyCode, int& shift) override;
+    void OnKeyUp(int& keyCode, int& shift) override;
+    void OnKeyPress(int& keyAscii) override;
+    void OnGotFocus() override;
+    void OnLostFocus() override;
 
 private:
     // A control of the form as a switch moves it.
@@ -63,6 +73,8 @@ private:
         void PropertyChanged(const wchar_t* name) override { owner_.PropertyChanged(name); }
         bool Alive() const override { return owner_.Alive(); }
         HWND Window() const override { return owner_.hWnd(); }
+        HWND HostWindow() const override;
+        void Dispatch(const std::function<void()>& body) override;
         HDC SurfaceDC() const override { return owner_.SurfaceDC(); }
         void ClearSurface() override { owner_.GetSurface().Cls(); }
         bool Enabled() const override { return owner_.Enabled(); }

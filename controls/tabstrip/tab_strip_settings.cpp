@@ -178,6 +178,7 @@ void TabStrip::UserControl_ReadProperties(const forms::PropertyBag& PropBag) {
         site_.SetEnabled(enabled);
         SetBandWidth();
         pAssignAccessKeys();
+        if (site_.UserMode()) pStartHooks();
     });
 }
 
@@ -222,6 +223,7 @@ void TabStrip::UserControl_Terminate() {
     } catch (...) {
     }
     pReleaseTabPictures();
+    m_hooks.sc_UnhookAll();
 }
 
 forms::PictureRef TabStrip::TabPicture(long lTabIndex) const {

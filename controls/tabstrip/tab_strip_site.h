@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <vector>
 
 #include "controls/tabstrip/tab_colors.h"
@@ -49,6 +50,11 @@ public:
     virtual bool Alive() const = 0;
 
     virtual HWND Window() const = 0;
+    // The window of the form that holds the strip.
+    virtual HWND HostWindow() const = 0;
+    // Runs body as a dispatch into the strip's control, as a hook callback must: a handler that
+    // unloads the window meanwhile frees the control only after body has returned.
+    virtual void Dispatch(const std::function<void()>& body) = 0;
     // The device context of the strip's drawing surface, and clearing it to its background colour.
     virtual HDC SurfaceDC() const = 0;
     virtual void ClearSurface() = 0;

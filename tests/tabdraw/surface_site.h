@@ -29,6 +29,8 @@ struct SurfaceSite final : controls::TabStripSite {
     void PropertyChanged(const wchar_t* name) override { notices.emplace_back(name); }
     bool Alive() const override { return true; }
     HWND Window() const override { return nullptr; }
+    HWND HostWindow() const override { return nullptr; }
+    void Dispatch(const std::function<void()>& body) override { body(); }
     HDC SurfaceDC() const override { return surface.dc(); }
     void ClearSurface() override {}
     bool Enabled() const override { return enabled; }

@@ -65,6 +65,8 @@ struct FakeSite final : controls::TabStripSite {
     void PropertyChanged(const wchar_t* name) override { notices.emplace_back(name); }
     bool Alive() const override { return alive; }
     HWND Window() const override { return nullptr; }
+    HWND HostWindow() const override { return nullptr; }
+    void Dispatch(const std::function<void()>& body) override { body(); }
     HDC SurfaceDC() const override { return nullptr; }
     void ClearSurface() override {}
     bool Enabled() const override { return enabled; }
