@@ -206,6 +206,8 @@ void Form::EndModal() {
     for (HWND other : disabledByModal_)
         if (IsWindow(other)) EnableWindow(other, TRUE);
     disabledByModal_.clear();
+    // the modal loop may be waiting in GetMessage with nothing else to come: wake it to see it is done
+    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
 
 void Form::Hide() {

@@ -91,6 +91,9 @@ public:
     void SetShowInTaskbar(bool shown);
     // No form of ours is a child of a multiple-document window.
     bool MDIChild() const { return false; }
+    // Whether the form sees the typed characters before its controls (KeyPress).
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool preview) { keyPreview_ = preview; }
     // Whether the user may move the window (read by a frame control that drags it).
     bool Moveable() const { return moveable_; }
     void SetMoveable(bool moveable) { moveable_ = moveable; }
@@ -134,6 +137,8 @@ public:
     Form* ContainerForm() const override { return const_cast<Form*>(this); }
 
     Event<> LoadEvent;
+    // A character typed in the form or any of its controls, with KeyPreview; setting it to 0 swallows it.
+    Event<int& /*keyAscii*/> KeyPress;
     Event<> Activate;
     Event<> Deactivate;
     Event<> Resize;
@@ -182,6 +187,7 @@ private:
     bool controlBox_ = true;
     bool showInTaskbar_ = true;
     bool moveable_ = true;
+    bool keyPreview_ = false;
     bool enabled_ = true;
     OleColor backColor_ = 0x8000000F;  // button face
     OleColor foreColor_ = 0x80000012;  // button text
