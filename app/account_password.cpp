@@ -34,7 +34,7 @@ std::optional<std::vector<std::uint8_t>> BytesOfHex(std::wstring_view hex) {
 } // namespace
 
 std::optional<std::wstring> ProtectedPasswordText(std::wstring_view password) {
-    if (password.empty()) return std::wstring();  // nothing to protect
+    if (password.empty()) return std::wstring(); // nothing to protect
     const auto blob = platform::ProtectForUser(password);
     if (!blob) return std::nullopt;
     std::wstring text(kMarker);

@@ -11,12 +11,18 @@ int NormalizeFlags(int flags) {
 
 std::vector<std::wstring> ButtonCaptions(int flags) {
     switch (NormalizeFlags(flags)) {
-    case 0: return {L"OK"};
-    case 1: return {L"OK", L"Cancel"};
-    case 2: return {L"OK", L"Ignore"};
-    case 3: return {L"Yes", L"No"};
-    case 4: return {L"Yes", L"No", L"Cancel"};
-    default: return {};
+    case 0:
+        return {L"OK"};
+    case 1:
+        return {L"OK", L"Cancel"};
+    case 2:
+        return {L"OK", L"Ignore"};
+    case 3:
+        return {L"Yes", L"No"};
+    case 4:
+        return {L"Yes", L"No", L"Cancel"};
+    default:
+        return {};
     }
 }
 
@@ -24,7 +30,8 @@ std::vector<float> ButtonLefts(float windowWidth, std::span<const float> widths)
     std::vector<float> lefts;
     if (widths.empty()) return lefts;
     float total = 0;
-    for (float width : widths) total += width;
+    for (float width : widths)
+        total += width;
     float left = (windowWidth - total - 120.0f * static_cast<float>(widths.size() - 1)) / 2.0f;
     for (float width : widths) {
         lefts.push_back(left);

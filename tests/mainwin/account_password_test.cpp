@@ -27,12 +27,12 @@ TEST_F(AccountPassword, IsStoredProtectedAndReadBack) {
 TEST_F(AccountPassword, EarlierAndUnreadableValuesReadAsTheirText) {
     const std::wstring protectedText = *ProtectedPasswordText(L"x");
     const std::wstring cases[] = {
-        L"123456",                                    // plain, from an earlier installation
-        L"DPAPI:",                                    // marker without bytes
-        L"DPAPI:0G",                                  // not hex
-        L"DPAPI:ABC",                                 // odd length
-        L"DPAPI:" + std::wstring(40, L'A'),           // hex that does not unprotect
-        protectedText.substr(0, protectedText.size() - 2),  // cut short
+        L"123456",                                         // plain, from an earlier installation
+        L"DPAPI:",                                         // marker without bytes
+        L"DPAPI:0G",                                       // not hex
+        L"DPAPI:ABC",                                      // odd length
+        L"DPAPI:" + std::wstring(40, L'A'),                // hex that does not unprotect
+        protectedText.substr(0, protectedText.size() - 2), // cut short
     };
     for (const std::wstring& text : cases) {
         ASSERT_TRUE(forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", text));

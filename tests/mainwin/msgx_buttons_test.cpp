@@ -11,8 +11,8 @@ namespace {
 struct FlagsCase {
     int flags;
     std::vector<std::wstring> captions;
-    std::vector<float> lefts;  // with the stored sizes: window 5055, buttons 1215 wide
-    int closed;                // Esc or the close button
+    std::vector<float> lefts; // with the stored sizes: window 5055, buttons 1215 wide
+    int closed;               // Esc or the close button
 };
 
 const FlagsCase kCases[] = {
@@ -45,10 +45,11 @@ TEST(MsgxButtons, FlagsGiveCaptionsPlacesAndResults) {
 
 TEST(MsgxButtons, CaptionsMapToTheirCodesExactly) {
     const std::pair<const wchar_t*, int> cases[] = {
-        {L"OK", kOk}, {L"Cancel", kCancel}, {L"Ignore", kIgnore}, {L"Yes", kYes}, {L"No", kNo},
-        {L"ok", kNone}, {L"Yes ", kNone}, {L"", kNone}, {L"确定", kNone},
+        {L"OK", kOk},   {L"Cancel", kCancel}, {L"Ignore", kIgnore}, {L"Yes", kYes},   {L"No", kNo},
+        {L"ok", kNone}, {L"Yes ", kNone},     {L"", kNone},         {L"确定", kNone},
     };
-    for (const auto& [caption, code] : cases) EXPECT_EQ(ResultOfCaption(caption), code) << caption;
+    for (const auto& [caption, code] : cases)
+        EXPECT_EQ(ResultOfCaption(caption), code) << caption;
 }
 
 } // namespace

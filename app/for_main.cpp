@@ -1,0 +1,295 @@
+#include "app/for_main.h"
+
+#include "app/account_password.h"
+#include "app/client_size.h"
+#include "app/for_main_definition.h"
+#include "app/for_menu.h"
+#include "app/mod_connect.h"
+#include "app/mod_main_connected_time.h"
+#include "app/mod_main_instance.h"
+#include "app/mod_main_msgbox.h"
+#include "app/res/resource.h"
+#include "controls/button/skin_button.h"
+#include "controls/tabstrip/tab_strip_control.h"
+#include "forms/do_events.h"
+#include "forms/intrinsic/check_box.h"
+#include "forms/intrinsic/combo_box.h"
+#include "forms/intrinsic/image.h"
+#include "forms/intrinsic/text_box.h"
+#include "forms/ready/date_picker.h"
+#include "forms/ready/status_bar.h"
+#include "forms/settings.h"
+#include "forms/units.h"
+
+namespace tarvolin::app {
+
+namespace {
+
+ForMain* g_current = nullptr;
+
+constexpr wchar_t kCaption[] = L"Tarvolin v3.0.0906";
+constexpr wchar_t kApp[] = L"Tarvolin";
+constexpr UINT kTrayCallback = WM_MOUSEMOVE;
+constexpr int kPictureConnected = 0, kPictureOffline = 4;
+
+// A stored check-box value: "0", "1" or "2" as they are; any other text unticks the box.
+int CheckValueOf(const std::wstring& text) {
+    if (text == L"1") return 1;
+    if (text == L"2") return 2;
+    return 0;
+}
+
+SYSTEMTIME Today() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    SYSTEMTIME day{};
+    day.wYear = now.wYear;
+    day.wMonth = now.wMonth;
+    day.wDay = now.wDay;
+    day.wDayOfWeek = now.wDayOfWeek;
+    return day;
+}
+
+// A combo box as the entry list fills it.
+class ComboEntryList final : public EntryNameList {
+public:
+    explicit ComboEntryList(forms::ComboBox& combo) : combo_(combo) {}
+    void Clear() override { combo_.Clear(); }
+    void AddItem(const std::wstring& text) override { combo_.AddItem(text); }
+    int ListCount() const override { return combo_.ListCount(); }
+    void SetListIndex(int index) override { combo_.SetListIndex(index); }
+
+private:
+    forms::ComboBox& combo_;
+};
+
+// The new-connection tab's controls that follow the phone book.
+class NewEntryControls final : public PhonebookControls {
+public:
+    explicit NewEntryControls(ForMain& main) : main_(main) {}
+    void SetComName2Text(const std::wstring& text) override { main_.Get<forms::ComboBox>(L"ComName2").SetText(text); }
+    void SetDeleteButtonsEnabled(bool enabled) override {
+        main_.Get<controls::SkinButton>(L"ComDelete").SetEnabled(enabled);
+        main_.Get<controls::SkinButton>(L"ComDelAll").SetEnabled(enabled);
+    }
+
+private:
+    ForMain& main_;
+};
+
+SYSTEMTIME NowToTheSecond() {
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    now.wMilliseconds = 0;
+    return now;
+}
+
+} // namespace
+
+ForMain::ForMain(ModConnect& connect) : Form(L"ForMain", ForMainDefinition()), connect_(connect) {
+    g_current = this;
+    SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
+    LoadEvent.Connect([this] {
+        BindControlEvents();
+        Form_Load();
+    });
+    MouseMove.Connect([this](int button, int shift, float x, float y) { Form_MouseMove(button, shift, x, y); });
+    Resize.Connect([this] { Form_Resize(); });
+    QueryUnload.Connect([this](bool& cancel, forms::UnloadMode mode) { Form_QueryUnload(cancel, mode); });
+    UnloadEvent.Connect([this](bool& cancel) { Form_Unload(cancel); });
+}
+
+ForMain::~ForMain() {
+    if (g_current == this) g_current = nullptr;
+}
+
+ForMain* ForMain::Current() {
+    return g_current;
+}
+
+ForMenu& ForMain::Menu() {
+    if (!menu_) menu_ = std::make_unique<ForMenu>(*this);
+    menu_->Load();
+    return *menu_;
+}
+
+controls::TabStrip& ForMain::TabStrip1() const {
+    return Get<controls::TabStripControl>(L"TabStrip1").Strip();
+}
+
+controls::SkinButton& ForMain::Button(const wchar_t* name) const {
+    return Get<controls::SkinButton>(name);
+}
+
+HICON ForMain::TrayPicture(int index) const {
+    return Get<forms::Image>(L"Image2", index).PictureIcon();
+}
+
+void ForMain::BindControlEvents() {
+    Button(L"ComConnect").Click.Connect([this] { ComConnect_Click(); });
+    Button(L"ComBreak").Click.Connect([this] { ComBreak_Click(); });
+    Button(L"ComExit").Click.Connect([this] { ComExit_Click(); });
+    Get<forms::CheckBox>(L"CheckAuto").Click.Connect([this] { CheckAuto_Click(); });
+    Get<forms::CheckBox>(L"CheckLan").Click.Connect([this] { CheckLan_Click(); });
+}
+
+void ForMain::Form_Load() {
+    SetCaption(kCaption);
+    SetStoredSize(*this, 5300, 3000);
+    auto& statusBar = Get<forms::StatusBar>(L"StatusBar1");
+    statusBar.SetTop(2630);
+    statusBar.SetLeft(45);
+
+    Button(L"ComTimeData").SetBackColor(TabStrip1().ActiveTabBackEndColor());
+
+    ModMain::CheckPrevInstance(*this);
+
+    auto& stripControl = Get<controls::TabStripControl>(L"TabStrip1");
+    stripControl.SetTop(480);
+    stripControl.SetLeft(45);
+    controls::TabStrip& strip = TabStrip1();
+    strip.SetTabCount(6);
+    strip.SetActiveTab(0);
+    const wchar_t* captions[] = {L"连接宽带", L"新建宽带", L"定时操作", L"相关设置", L"关于软件", L"  "};
+    for (long i = 0; i < 6; ++i)
+        strip.SetTabCaption(i, captions[i]);
+
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    const std::wstring caption = Caption();
+    const std::wstring tail = caption.size() >= 4 ? caption.substr(caption.size() - 4) : std::wstring(4, L' ');
+    Get<forms::TextBox>(L"TextAbout", 0).SetText(L"名称: " + caption);
+    Get<forms::TextBox>(L"TextAbout", 1).SetText(L"作者: Molvarin38");
+    Get<forms::TextBox>(L"TextAbout", 2)
+        .SetText(L"日期: " + std::to_wstring(now.wYear) + L"-" + tail.substr(0, 2) + L"-" + tail.substr(2));
+
+    auto& userName1 = Get<forms::TextBox>(L"TextUserName1");
+    auto& passWord1 = Get<forms::TextBox>(L"TextPassWord1");
+    userName1.SetText(forms::GetSetting(kApp, L"Data", L"UserName", L""));
+    passWord1.SetText(ReadAccountPassword());
+    Get<forms::TextBox>(L"TextUserName2").SetText(userName1.Text());
+    Get<forms::TextBox>(L"TextPassWord2").SetText(passWord1.Text());
+    Get<forms::CheckBox>(L"CheckAuto").SetValue(CheckValueOf(forms::GetSetting(kApp, L"Other", L"AutoStart", L"0")));
+    Get<forms::CheckBox>(L"CheckLan").SetValue(CheckValueOf(forms::GetSetting(kApp, L"Other", L"AutoLan", L"0")));
+
+    Get<forms::ComboBox>(L"CComTime").SetText(L"5秒");
+
+    OnlineOpen = OnlineOwned = HasDialled = false;
+    StartedByUser = StartedAtLaunch = StartedByRedial = StartedOutside = false;
+
+    Get<forms::DatePicker>(L"DTPicker1").SetValue(Today());
+    Get<forms::DatePicker>(L"DTPicker3").SetValue(Today());
+    Get<forms::DatePicker>(L"DTPicker2").SetValue(NowToTheSecond());
+    Get<forms::DatePicker>(L"DTPicker4").SetValue(NowToTheSecond());
+
+    ListPhonebookEntries(Get<forms::ComboBox>(L"ComName1"));
+    ListPhonebookEntries(Get<forms::ComboBox>(L"ComName2"));
+
+    SentKB = ReceivedKB = 0;
+
+    if (connect_.IsConnected()) {
+        AddTrayIcon(kPictureConnected,
+                    L"宽带连接已在打开本软件前运行...\r\n已运行: " + ModMain::GetConnectedTime(connect_), kApp);
+        // the connection is adopted as an online period that starts now
+        OnlineOpen = OnlineOwned = HasDialled = true;
+        StartedAtLaunch = true;
+    } else if (Get<forms::CheckBox>(L"CheckLan").Value() == 1) {
+        const forms::AliveToken token = Token();
+        ComConnect_Click();
+        if (!token) return;
+        SetWindowState(forms::WindowState::Minimized);
+        AddTrayIcon(kPictureConnected, Caption(), L"欢迎使用");
+    } else {
+        AddTrayIcon(kPictureOffline, Caption(), L"欢迎使用");
+    }
+}
+
+void ForMain::AddTrayIcon(int picture, const std::wstring& info, const std::wstring& infoTitle) {
+    TrayIconData = platform::NewNotifyIconRecord();
+    TrayIconData.hWnd = hWnd();
+    TrayIconData.uID = 1;
+    TrayIconData.uFlags = platform::kNifMessage | platform::kNifIcon | platform::kNifTip | platform::kNifInfo;
+    TrayIconData.uCallbackMessage = kTrayCallback;
+    TrayIconData.hIcon = TrayPicture(picture);
+    platform::SetInfo(TrayIconData, info);
+    platform::SetInfoTitle(TrayIconData, infoTitle);
+    TrayIconData.dwInfoFlags = platform::kNiifInfo;
+    platform::CurrentTrayIcon().Notify(platform::kNimAdd, TrayIconData);
+}
+
+void ForMain::Form_MouseMove(int, int, float X, float) {
+    const double message = X / forms::PixelScale::Screen().TwipsPerPixelX();
+    if (message == WM_LBUTTONUP) {
+        RestoreCentred();
+        forms::DoEvents();
+    } else if (message == WM_RBUTTONUP) {
+        SetForegroundWindow(hWnd());
+        POINT at;
+        GetCursorPos(&at);
+        Menu().MenuTray.Popup(hWnd(), at);
+    }
+}
+
+void ForMain::RestoreCentred() {
+    SetWindowState(forms::WindowState::Normal);
+    Show();
+    const forms::PixelScale& scale = forms::PixelScale::Screen();
+    SetTop((scale.TwipsY(GetSystemMetrics(SM_CYSCREEN)) - Height()) / 2);
+    SetLeft((scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)) - Width()) / 2);
+}
+
+void ForMain::Form_Resize() {
+    if (GetWindowState() == forms::WindowState::Minimized) Hide();
+}
+
+void ForMain::Form_QueryUnload(bool&, forms::UnloadMode) {
+    // the exit's usage-log record comes with the online-period bookkeeping
+}
+
+void ForMain::Form_Unload(bool& Cancel) {
+    if (!ExitRequested) {
+        Cancel = true;
+        Hide();
+        return;
+    }
+    for (forms::Form* form : forms::LoadedForms())
+        if (form != this) form->Unload();
+    platform::CurrentTrayIcon().Notify(platform::kNimDelete, TrayIconData);
+}
+
+void ForMain::ComConnect_Click() {
+    const std::wstring entry = Get<forms::ComboBox>(L"ComName1").Text();
+    if (entry.empty() || Get<forms::TextBox>(L"TextPassWord1").Text().empty() ||
+        Get<forms::TextBox>(L"TextUserName1").Text().empty()) {
+        ModMain::ShowMsgBox(L"请检查是否建立宽带连接/帐号/密码!", 0, L"提示", this);
+        return;
+    }
+    // dialling comes with the Remote Access layer
+    forms::DoEvents();
+}
+
+void ForMain::ComBreak_Click() {
+    // hanging up comes with the online-period bookkeeping
+}
+
+void ForMain::ComExit_Click() {
+    connect_.HangUpAll();
+    ExitRequested = true;
+    Unload();
+}
+
+void ForMain::CheckAuto_Click() {
+    // saving the choice and the start-with-Windows value come with the settings
+}
+
+void ForMain::CheckLan_Click() {
+    // saving the choice comes with the settings
+}
+
+void ForMain::ListPhonebookEntries(forms::ComboBox& combo) {
+    ComboEntryList list(combo);
+    NewEntryControls controls(*this);
+    connect_.ListPhonebookEntries(list, controls);
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,57 @@
+#include "app/mofrm_xp.h"
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+
+#include "app/for_main.h"
+#include "app/mod_connect.h"
+#include "app/mod_main_msgbox.h"
+#include "controls/button/skin_button.h"
+#include "controls/tabstrip/tab_strip_control.h"
+#include "forms/app.h"
+#include "forms/error.h"
+#include "forms/form.h"
+#include "forms/intrinsic/control_kinds.h"
+#include "platform/message_sink.h"
+#include "platform/remote_access_system.h"
+
+namespace tarvolin::app::MofrmXP {
+
+void InitXPControls() {
+    INITCOMMONCONTROLSEX init{8, ICC_USEREX_CLASSES};
+    InitCommonControlsEx(&init);
+}
+
+bool NetLogsPresent(std::wstring_view folder) {
+    const std::wstring path = std::wstring(folder) + L"\\NetLogs.dll";
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES &&
+           !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
+}
+
+int Main() {
+    forms::App::SetTitle(L"Tarvolin");
+    InitXPControls();
+    forms::RegisterIntrinsicControlKinds();
+    controls::RegisterSkinButton();
+    controls::RegisterTabStrip();
+    try {
+        if (!NetLogsPresent(forms::App::Path())) {
+            ModMain::ShowMsgBox(L"丢失系统数据文件(NetLogs.dll),请重新更新程序.", 0, L"错误提示");
+            return 0;
+        }
+        platform::SystemRemoteAccess service;
+        ModConnect connect(service);
+        ForMain main(connect);
+        main.Show();
+        return forms::RunMessageLoop();
+    } catch (const forms::RuntimeError& error) {
+        // a window that cannot be built: say why rather than vanish
+        platform::CurrentMessageSink().Show(error.Description(), forms::App::Title() + L" - ERROR", MB_ICONERROR);
+        return 1;
+    }
+}
+
+} // namespace tarvolin::app::MofrmXP
