@@ -1,0 +1,68 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+namespace tarvolin::e2e {
+
+// A folder of its own holding a copy of the dialer, removed with everything in it at the end.
+class RunFolder {
+public:
+    explicit RunFolder(const std::wstring& name);
+    ~RunFolder();
+    RunFolder(const RunFolder&) = delete;
+    RunFolder& operator=(const RunFolder&) = delete;
+
+    const std::wstring& Path() const { return path_; }
+    std::wstring Exe() const { return path_ + L"\\Tarvolin.exe"; }
+    // An empty usage-log file with the given attributes: the start-up only looks at the file.
+    void PutNetLogs(DWORD attributes = FILE_ATTRIBUTE_NORMAL) const;
+
+private:
+    std::wstring path_;
+};
+
+// The dialer running as a process of its own; killed at the end if it is still running.
+class DialerProcess {
+public:
+    explicit DialerProcess(const std::wstring& exe);
+    ~DialerProcess();
+    DialerProcess(const DialerProcess&) = delete;
+    DialerProcess& operator=(const DialerProcess&) = delete;
+
+    bool Started() const { return info_.hProcess != nullptr; }
+    DWORD Id() const { return info_.dwProcessId; }
+    bool Running() const;
+    // The exit code, or -1 when it has not ended within the time.
+    long Wait(DWORD milliseconds);
+    void Kill();
+
+    // The process's top-level window of that title (hidden ones too, unless visible), waiting up to the time.
+    HWND WaitForWindow(const std::wstring& title, bool visible = false, DWORD milliseconds = 20000) const;
+    std::vector<HWND> Windows() const;
+
+private:
+    PROCESS_INFORMATION info_{};
+};
+
+std::wstring TitleOf(HWND hwnd);
+// Whether a child of the window (at any depth) shows exactly this text.
+bool ShowsText(HWND window, const std::wstring& text);
+// Whether the tray holds the icon of the window with uID 1 (the shell accepts a change only to an icon it holds).
+bool TrayHoldsIcon(HWND window);
+// Waits until the condition holds, pumping this thread's messages; false when the time ran out.
+template <class Condition> bool WaitUntil(Condition condition, DWORD milliseconds = 20000) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start > milliseconds) return false;
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            DispatchMessageW(&msg);
+        Sleep(20);
+    }
+    return true;
+}
+
+} // namespace tarvolin::e2e

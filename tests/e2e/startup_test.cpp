@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "forms/settings.h"
+#include "tests/e2e/dialer_process.h"
+
+namespace tarvolin::e2e {
+namespace {
+
+const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
+
+// Each start sees the settings of a first start: no connect on open.
+class Startup : public testing::Test {
+protected:
+    void SetUp() override { forms::DeleteSetting(L"Tarvolin", L"Other"); }
+};
+
+TEST_F(Startup, WithoutAUsableNetLogsShowsOnlyTheErrorAndEnds) {
+    const struct {
+        const wchar_t* name;
+        bool made;
+        DWORD attributes;
+    } cases[] = {
+        {L"missing", false, 0},
+        {L"hidden", true, FILE_ATTRIBUTE_HIDDEN},
+        {L"system", true, FILE_ATTRIBUTE_SYSTEM},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name);
+        RunFolder folder(c.name);
+        if (c.made) folder.PutNetLogs(c.attributes);
+        DialerProcess dialer(folder.Exe());
+        ASSERT_TRUE(dialer.Started());
+
+        HWND box = dialer.WaitForWindow(L"错误提示", true);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(ShowsText(box, L"丢失系统数据文件(NetLogs.dll),请重新更新程序."));
+        for (HWND window : dialer.Windows())
+            EXPECT_NE(TitleOf(window), kMainCaption);
+
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        EXPECT_EQ(dialer.Wait(20000), 0);
+    }
+}
+
+TEST_F(Startup, ShowsTheMainWindowWithItsTrayIconAndHidesToTheTray) {
+    ASSERT_FALSE(TrayHoldsIcon(GetDesktopWindow())); // the check tells a missing icon
+    RunFolder folder(L"normal");
+    folder.PutNetLogs();
+    DialerProcess dialer(folder.Exe());
+    HWND main = dialer.WaitForWindow(kMainCaption);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && TrayHoldsIcon(main); }));
+
+    PostMessageW(main, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+    EXPECT_TRUE(dialer.Running());
+    EXPECT_TRUE(TrayHoldsIcon(main));
+
+    // the tray icon's left button: its callback is the window's mouse move, the mouse message as X
+    PostMessageW(main, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+}
+
+TEST_F(Startup, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
+    RunFolder folder(L"twice");
+    folder.PutNetLogs();
+    DialerProcess first(folder.Exe());
+    HWND main = first.WaitForWindow(kMainCaption);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+
+    DialerProcess second(folder.Exe());
+    HWND box = second.WaitForWindow(kMainCaption, true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"软件已在运行..."));
+
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(20000), 0);
+    EXPECT_TRUE(first.Running());
+    EXPECT_EQ(GetForegroundWindow(), main);
+}
+
+} // namespace
+} // namespace tarvolin::e2e
