@@ -16,6 +16,7 @@
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/text_box.h"
+#include "forms/intrinsic/timer.h"
 #include "forms/ready/date_picker.h"
 #include "forms/ready/status_bar.h"
 #include "forms/settings.h"
@@ -84,9 +85,16 @@ SYSTEMTIME NowToTheSecond() {
     return now;
 }
 
+// The connect action keeps the account for the next start.
+void SaveAccount(const std::wstring& userName, const std::wstring& password) {
+    forms::SaveSetting(kApp, L"Data", L"UserName", userName);
+    SaveAccountPassword(password);
+}
+
 } // namespace
 
-ForMain::ForMain(ModConnect& connect) : Form(L"ForMain", ForMainDefinition()), connect_(connect) {
+ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
+    : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount) {
     g_current = this;
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
@@ -131,6 +139,7 @@ void ForMain::BindControlEvents() {
     Button(L"ComExit").Click.Connect([this] { ComExit_Click(); });
     Get<forms::CheckBox>(L"CheckAuto").Click.Connect([this] { CheckAuto_Click(); });
     Get<forms::CheckBox>(L"CheckLan").Click.Connect([this] { CheckLan_Click(); });
+    Get<forms::Timer>(L"Timer1").TimerEvent.Connect([this] { Timer1_Timer(); });
 }
 
 void ForMain::Form_Load() {
@@ -174,8 +183,7 @@ void ForMain::Form_Load() {
 
     Get<forms::ComboBox>(L"CComTime").SetText(L"5秒");
 
-    OnlineOpen = OnlineOwned = HasDialled = false;
-    StartedByUser = StartedAtLaunch = StartedByRedial = StartedOutside = false;
+    // the online periods start with the window, which is loaded once: nothing is open, nothing dialled
 
     Get<forms::DatePicker>(L"DTPicker1").SetValue(Today());
     Get<forms::DatePicker>(L"DTPicker3").SetValue(Today());
@@ -185,14 +193,12 @@ void ForMain::Form_Load() {
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName1"));
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName2"));
 
-    SentKB = ReceivedKB = 0;
+    online_.SentKB = online_.ReceivedKB = 0;
 
     if (connect_.IsConnected()) {
         AddTrayIcon(kPictureConnected,
                     L"宽带连接已在打开本软件前运行...\r\n已运行: " + ModMain::GetConnectedTime(connect_), kApp);
-        // the connection is adopted as an online period that starts now
-        OnlineOpen = OnlineOwned = HasDialled = true;
-        StartedAtLaunch = true;
+        online_.AdoptConnectionAtLaunch();
     } else if (Get<forms::CheckBox>(L"CheckLan").Value() == 1) {
         const forms::AliveToken token = Token();
         ComConnect_Click();
@@ -243,11 +249,11 @@ void ForMain::Form_Resize() {
 }
 
 void ForMain::Form_QueryUnload(bool&, forms::UnloadMode) {
-    // the exit's usage-log record comes with the online-period bookkeeping
+    online_.QueryUnload();
 }
 
 void ForMain::Form_Unload(bool& Cancel) {
-    if (!ExitRequested) {
+    if (!online_.ExitRequested()) {
         Cancel = true;
         Hide();
         return;
@@ -258,24 +264,19 @@ void ForMain::Form_Unload(bool& Cancel) {
 }
 
 void ForMain::ComConnect_Click() {
-    const std::wstring entry = Get<forms::ComboBox>(L"ComName1").Text();
-    if (entry.empty() || Get<forms::TextBox>(L"TextPassWord1").Text().empty() ||
-        Get<forms::TextBox>(L"TextUserName1").Text().empty()) {
-        ModMain::ShowMsgBox(L"请检查是否建立宽带连接/帐号/密码!", 0, L"提示", this);
-        return;
-    }
-    // dialling comes with the Remote Access layer
-    forms::DoEvents();
+    online_.Connect();
 }
 
 void ForMain::ComBreak_Click() {
-    // hanging up comes with the online-period bookkeeping
+    online_.Disconnect(DisconnectFrom::Window);
 }
 
 void ForMain::ComExit_Click() {
-    connect_.HangUpAll();
-    ExitRequested = true;
-    Unload();
+    online_.Exit();
+}
+
+void ForMain::Timer1_Timer() {
+    online_.MonitorTick();
 }
 
 void ForMain::CheckAuto_Click() {
@@ -284,6 +285,50 @@ void ForMain::CheckAuto_Click() {
 
 void ForMain::CheckLan_Click() {
     // saving the choice comes with the settings
+}
+
+std::wstring ForMain::View::EntryName() {
+    return main_.Get<forms::ComboBox>(L"ComName1").Text();
+}
+std::wstring ForMain::View::UserName() {
+    return main_.Get<forms::TextBox>(L"TextUserName1").Text();
+}
+std::wstring ForMain::View::Password() {
+    return main_.Get<forms::TextBox>(L"TextPassWord1").Text();
+}
+
+void ForMain::View::SetConnectEnabled(bool enabled) {
+    main_.Button(L"ComConnect").SetEnabled(enabled);
+    main_.Menu().MenuConnect.SetEnabled(enabled);
+}
+
+void ForMain::View::SetBreakEnabled(bool enabled) {
+    main_.Button(L"ComBreak").SetEnabled(enabled);
+    main_.Menu().MenuBreak.SetEnabled(enabled);
+}
+
+void ForMain::View::ShowOfflineTrayPicture() {
+    main_.TrayIconData.hIcon = main_.TrayPicture(kPictureOffline);
+}
+
+bool ForMain::View::ScheduledDisconnectTicked() {
+    return main_.Get<forms::CheckBox>(L"Check3").Value() == 1;
+}
+bool ForMain::View::RedialTicked() {
+    return main_.Get<forms::CheckBox>(L"CheckOnLan").Value() == 1;
+}
+std::wstring ForMain::View::RedialCountText() {
+    return main_.Get<forms::ComboBox>(L"CComNums").Text();
+}
+std::wstring ForMain::View::RedialIntervalText() {
+    return main_.Get<forms::ComboBox>(L"CComTime").Text();
+}
+
+void ForMain::View::ShowMessage(std::wstring_view text) {
+    ModMain::ShowMsgBox(text, 0, L"提示", &main_);
+}
+void ForMain::View::DoEvents() {
+    forms::DoEvents();
 }
 
 void ForMain::ListPhonebookEntries(forms::ComboBox& combo) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "app/online/online_session.h"
 #include "forms/form.h"
 #include "platform/tray_icon.h"
 
@@ -17,18 +18,23 @@ namespace tarvolin::forms {
 class ComboBox;
 }
 
+namespace tarvolin::platform {
+class Clock;
+}
+
 namespace tarvolin::app {
 
 class ForMenu;
 class ModConnect;
+class UsageLogWriter;
 
 // The main window: six tab pages on the tab strip, the status bar, the two timers and the tray
 // icon. It is loaded once and lives until the exit: minimising or closing it only hides it to the
 // tray, and only the exit actions unload it, which unloads every window and removes the icon.
 class ForMain final : public forms::Form {
 public:
-    // connect is the road to the Remote Access Service; it outlives the window.
-    explicit ForMain(ModConnect& connect);
+    // The road to the Remote Access Service, the usage log's writer and the clock; they outlive the window.
+    ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock);
     ~ForMain() override;
 
     // The loaded main window, or nullptr.
@@ -40,17 +46,10 @@ public:
     // The one notification-area record of the program.
     platform::NotifyIconRecord TrayIconData{};
 
-    // The online-period bookkeeping that the load starts afresh.
-    bool OnlineOpen = false;
-    bool OnlineOwned = false;
-    bool HasDialled = false;
-    bool StartedByUser = false;
-    bool StartedAtLaunch = false;
-    bool StartedByRedial = false;
-    bool StartedOutside = false;
-    bool ExitRequested = false;
-    double SentKB = 0;
-    double ReceivedKB = 0;
+    // The online periods: connect, disconnect, exit and the 200 ms monitor.
+    OnlineSession& Online() { return online_; }
+    // The scheduled disconnect's time as applied ("yyyy-mm-dd hh:mm:ss"); empty until the first apply.
+    std::wstring BreakAt;
 
     // Event handlers, by the names the dialer gives them.
     void Form_Load();
@@ -62,6 +61,7 @@ public:
     void ComConnect_Click();
     void ComBreak_Click();
     void ComExit_Click();
+    void Timer1_Timer();
     void CheckAuto_Click();
     void CheckLan_Click();
 
@@ -77,7 +77,32 @@ private:
 
     void ListPhonebookEntries(forms::ComboBox& combo);
 
+    // The window as the online periods see it.
+    class View final : public OnlineView {
+    public:
+        explicit View(ForMain& main) : main_(main) {}
+        std::wstring EntryName() override;
+        std::wstring UserName() override;
+        std::wstring Password() override;
+        void SetConnectEnabled(bool enabled) override;
+        void SetBreakEnabled(bool enabled) override;
+        void ShowOfflineTrayPicture() override;
+        bool ScheduledDisconnectTicked() override;
+        std::wstring BreakAt() override { return main_.BreakAt; }
+        bool RedialTicked() override;
+        std::wstring RedialCountText() override;
+        std::wstring RedialIntervalText() override;
+        void ShowMessage(std::wstring_view text) override;
+        void DoEvents() override;
+        void UnloadMainWindow() override { main_.Unload(); }
+
+    private:
+        ForMain& main_;
+    };
+
     ModConnect& connect_;
+    View view_{*this};
+    OnlineSession online_;
     std::unique_ptr<ForMenu> menu_;
 };
 

@@ -32,7 +32,7 @@ void ForMenu::MenuConnect_Click() {
 }
 
 void ForMenu::MenuBreak_Click() {
-    // hanging up comes with the online-period bookkeeping
+    main_.Online().Disconnect(DisconnectFrom::TrayMenu);
 }
 
 void ForMenu::MenuTime_Click() {

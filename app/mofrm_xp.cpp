@@ -8,12 +8,14 @@
 #include "app/for_main.h"
 #include "app/mod_connect.h"
 #include "app/mod_main_msgbox.h"
+#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/app.h"
 #include "forms/error.h"
 #include "forms/form.h"
 #include "forms/intrinsic/control_kinds.h"
+#include "platform/clock.h"
 #include "platform/message_sink.h"
 #include "platform/remote_access_system.h"
 
@@ -44,7 +46,9 @@ int Main() {
         }
         platform::SystemRemoteAccess service;
         ModConnect connect(service);
-        ForMain main(connect);
+        UsageLogWriter writer(UsageLog::InFolder(forms::App::Path()));
+        platform::SystemClock clock;
+        ForMain main(connect, writer, clock);
         main.Show();
         return forms::RunMessageLoop();
     } catch (const forms::RuntimeError& error) {

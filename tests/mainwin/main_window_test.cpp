@@ -2,20 +2,27 @@
 
 #include <windows.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/account_password.h"
 #include "app/for_main.h"
+#include "app/for_menu.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
+#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
+#include "forms/do_events.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/units.h"
+#include "platform/clock.h"
+#include "platform/recording_message_sink.h"
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
 #include "tests/mainwin/windows_fixture.h"
@@ -38,12 +45,29 @@ protected:
         SendMessageW(main.hWnd(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMessage, 0));
     }
 
+    ForMain& Open() {
+        main_ = std::make_unique<ForMain>(connect, writer, clock);
+        return *main_;
+    }
+    void TearDown() override {
+        main_.reset();
+        DialerWindows::TearDown();
+    }
+
     platform::RemoteAccessDouble ras;
     ModConnect connect{ras, ras.Pause()};
+    // no period ends in these tests; a record would find no log and be told through the sink
+    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
+    platform::SystemClock clock;
+    platform::RecordingMessageSink sink;
+    platform::ScopedMessageSink sinkInPlace{sink};
     RecordingTrayIcon tray;
     platform::ScopedTrayIcon trayInPlace{tray};
     RecordingMsgBox boxes;
     ScopedMsgBoxPresenter boxesInPlace{boxes};
+
+private:
+    std::unique_ptr<ForMain> main_;
 };
 
 TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
@@ -54,39 +78,29 @@ TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
         const wchar_t* autoLan;
         bool account;
         int picture;
+        StartTag tag;
         std::wstring info;
         std::wstring infoTitle;
         bool shown;
         std::vector<std::wstring> messages;
     } cases[] = {
-        {"connection already up",
-         kUp,
-         L"1",
-         true,
-         0,
-         L"宽带连接已在打开本软件前运行...\r\n已运行: 01:02:05",
-         L"Tarvolin",
-         true,
-         {}},
-        {"connect on open", kNone, L"1", true, 0, kCaption, L"欢迎使用", false, {}},
-        {"connect on open, no account",
-         kNone,
-         L"1",
-         false,
-         0,
-         kCaption,
-         L"欢迎使用",
-         false,
+        // clang-format off
+        {"connection already up", kUp, L"1", true, 0, StartTag::AtLaunch,
+         L"宽带连接已在打开本软件前运行...\r\n已运行: 01:02:05", L"Tarvolin", true, {}},
+        {"connect on open", kNone, L"1", true, 0, StartTag::ByUser, kCaption, L"欢迎使用", false, {}},
+        {"connect on open, no account", kNone, L"1", false, 0, StartTag::None, kCaption, L"欢迎使用", false,
          {L"请检查是否建立宽带连接/帐号/密码!"}},
-        {"otherwise", kNone, L"0", true, 4, kCaption, L"欢迎使用", true, {}},
-        {"otherwise, a setting that is no number", kNone, L"yes", true, 4, kCaption, L"欢迎使用", true, {}},
+        {"otherwise", kNone, L"0", true, 4, StartTag::None, kCaption, L"欢迎使用", true, {}},
+        {"otherwise, a setting that is no number", kNone, L"yes", true, 4, StartTag::None, kCaption, L"欢迎使用",
+         true, {}},
+        // clang-format on
     };
+    ras.AddEntry(L"宽带连接");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         tray.calls.clear();
         boxes.shown.clear();
         ras.line.state.connections.clear();
-        ras.AddEntry(L"宽带连接");
         if (c.line == kUp) ras.Connect(L"宽带连接", 3725 * 1000);
         forms::SaveSetting(L"Tarvolin", L"Other", L"AutoLan", c.autoLan);
         if (c.account) {
@@ -99,7 +113,7 @@ TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
         std::size_t trayCallsAtBox = 99;
         boxes.whileShown = [&] { trayCallsAtBox = tray.calls.size(); };
 
-        ForMain main(connect);
+        ForMain& main = Open();
         main.Show();
 
         ASSERT_EQ(tray.calls.size(), 1u);
@@ -130,9 +144,8 @@ TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
             EXPECT_EQ(boxes.shown[0].owner, &main);
             EXPECT_EQ(trayCallsAtBox, 0u); // the dial and its message come before the icon
         }
-        EXPECT_EQ(main.OnlineOpen, c.line == kUp);
-        EXPECT_EQ(main.StartedAtLaunch, c.line == kUp);
-        EXPECT_EQ(main.HasDialled, c.line == kUp);
+        EXPECT_EQ(main.Online().Book().Tag(), c.tag);
+        EXPECT_EQ(main.Online().HasDialled(), c.tag != StartTag::None);
     }
 }
 
@@ -140,7 +153,7 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
     forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"张三");
     forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"654321"); // plain, as earlier versions stored it
     forms::SaveSetting(L"Tarvolin", L"Other", L"AutoStart", L"1");
-    ForMain main(connect);
+    ForMain& main = Open();
     main.Load();
 
     EXPECT_EQ(main.Caption(), kCaption);
@@ -176,7 +189,7 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
 }
 
 TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightClick) {
-    ForMain main(connect);
+    ForMain& main = Open();
     main.Show();
     main.Move(0, 0);
     main.Hide();
@@ -214,8 +227,39 @@ TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightCli
     EXPECT_EQ(LoadedFormsNamed(L"ForMenu").size(), 1u);
 }
 
+TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) {
+    ras.AddEntry(L"宽带连接");
+    ForMain& main = Open();
+    main.Show();
+    auto& connectButton = main.Get<controls::SkinButton>(L"ComConnect");
+    auto& breakButton = main.Get<controls::SkinButton>(L"ComBreak");
+    // Timer1 ticks every 200 ms while the window is loaded
+    const auto ticks = [] {
+        for (const DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
+            forms::DoEvents();
+            Sleep(10);
+        }
+    };
+    ras.Connect(L"宽带连接");
+    ticks();
+    EXPECT_FALSE(connectButton.Enabled());
+    EXPECT_TRUE(breakButton.Enabled());
+    EXPECT_FALSE(main.Menu().MenuConnect.Enabled());
+    EXPECT_TRUE(main.Menu().MenuBreak.Enabled());
+    EXPECT_EQ(main.Online().Book().Tag(), StartTag::Outside); // a connection made outside the program
+
+    main.TrayIconData.hIcon = Picture(main, 0);
+    ras.line.state.connections.clear();
+    ticks();
+    EXPECT_TRUE(connectButton.Enabled());
+    EXPECT_FALSE(breakButton.Enabled());
+    EXPECT_TRUE(main.Menu().MenuConnect.Enabled());
+    EXPECT_FALSE(main.Menu().MenuBreak.Enabled());
+    EXPECT_EQ(main.TrayIconData.hIcon, Picture(main, 4));
+}
+
 TEST_F(MainWindow, MinimisingAndClosingHideItAndOnlyTheExitUnloads) {
-    ForMain main(connect);
+    ForMain& main = Open();
     main.Show();
     forms::Form other(L"ForName"); // another window of the program
     other.Load();
