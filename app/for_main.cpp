@@ -139,7 +139,9 @@ void ForMain::BindControlEvents() {
     Button(L"ComExit").Click.Connect([this] { ComExit_Click(); });
     Get<forms::CheckBox>(L"CheckAuto").Click.Connect([this] { CheckAuto_Click(); });
     Get<forms::CheckBox>(L"CheckLan").Click.Connect([this] { CheckLan_Click(); });
+    Get<forms::CheckBox>(L"CheckOnLan").Click.Connect([this] { CheckOnLan_Click(); });
     Get<forms::Timer>(L"Timer1").TimerEvent.Connect([this] { Timer1_Timer(); });
+    Get<forms::Timer>(L"Timer2").TimerEvent.Connect([this] { Timer2_Timer(); });
 }
 
 void ForMain::Form_Load() {
@@ -279,12 +281,22 @@ void ForMain::Timer1_Timer() {
     online_.MonitorTick();
 }
 
+void ForMain::Timer2_Timer() {
+    // the speed, the tray tip, the status bar and the clock come with the display tick
+    online_.CountDropSecond();
+}
+
 void ForMain::CheckAuto_Click() {
     // saving the choice and the start-with-Windows value come with the settings
 }
 
 void ForMain::CheckLan_Click() {
     // saving the choice comes with the settings
+}
+
+void ForMain::CheckOnLan_Click() {
+    // the re-dial's interval is counted afresh; refusing it before a first connection comes with the settings
+    online_.ResetDropSeconds();
 }
 
 std::wstring ForMain::View::EntryName() {

@@ -62,8 +62,10 @@ public:
     void ComBreak_Click();
     void ComExit_Click();
     void Timer1_Timer();
+    void Timer2_Timer();
     void CheckAuto_Click();
     void CheckLan_Click();
+    void CheckOnLan_Click();
 
     // Shows the window again, normal and centred on the screen (the tray's restore and 软件设置).
     void RestoreCentred();

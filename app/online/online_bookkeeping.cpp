@@ -7,11 +7,16 @@ namespace tarvolin::app {
 
 std::wstring_view StartTagText(StartTag tag) {
     switch (tag) {
-    case StartTag::ByUser: return L"正常连接/";
-    case StartTag::AtLaunch: return L"开机自启/";
-    case StartTag::ByRedial: return L"断线重拨/";
-    case StartTag::Outside: return L"外部连接/";
-    case StartTag::None: break;
+    case StartTag::ByUser:
+        return L"正常连接/";
+    case StartTag::AtLaunch:
+        return L"开机自启/";
+    case StartTag::ByRedial:
+        return L"断线重拨/";
+    case StartTag::Outside:
+        return L"外部连接/";
+    case StartTag::None:
+        break;
     }
     return L"";
 }

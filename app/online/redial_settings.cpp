@@ -11,13 +11,15 @@ struct Interval {
 };
 
 constexpr Interval kIntervals[] = {
-    {L"3秒", 3},    {L"5秒", 5},     {L"10秒", 10},    {L"30秒", 30},
+    {L"3秒", 3},    {L"5秒", 5},     {L"10秒", 10},   {L"30秒", 30},
     {L"1分钟", 60}, {L"2分钟", 120}, {L"5分钟", 300}, {L"10分钟", 600},
 };
 
 std::wstring_view Trimmed(std::wstring_view text) {
-    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t')) text.remove_suffix(1);
+    while (!text.empty() && (text.front() == L' ' || text.front() == L'\t'))
+        text.remove_prefix(1);
+    while (!text.empty() && (text.back() == L' ' || text.back() == L'\t'))
+        text.remove_suffix(1);
     return text;
 }
 

@@ -18,7 +18,9 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
         const std::wstring away = rig.logPath + L".away";
         app::sql::unique_database holder;
         switch (trouble) {
-        case Trouble::Missing: ASSERT_TRUE(MoveFileW(rig.logPath.c_str(), away.c_str())); break;
+        case Trouble::Missing:
+            ASSERT_TRUE(MoveFileW(rig.logPath.c_str(), away.c_str()));
+            break;
         case Trouble::Locked: {
             sqlite3* raw = nullptr;
             sqlite3_open_v2(app::Utf8(rig.logPath).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);

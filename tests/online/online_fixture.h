@@ -111,7 +111,8 @@ public:
 
     // Runs the two timers for ms: the monitor every 200 ms and the display tick's count every second.
     void RunFor(std::int64_t ms) {
-        for (std::int64_t end = ras.line.now + ms; ras.line.now < end;) Step();
+        for (std::int64_t end = ras.line.now + ms; ras.line.now < end;)
+            Step();
     }
     // One monitor tick 200 ms on; a display tick held past its time fires once, as WM_TIMER does.
     void Step() {
@@ -126,7 +127,8 @@ public:
     std::int64_t RunUntilDial(std::int64_t limitMs) {
         const std::uint32_t dials = Dials();
         const std::int64_t start = ras.line.now;
-        while (Dials() == dials && ras.line.now - start < limitMs) Step();
+        while (Dials() == dials && ras.line.now - start < limitMs)
+            Step();
         return ras.line.now - start;
     }
     void Advance(std::int64_t ms) { ras.line.now += ms; }
@@ -148,7 +150,8 @@ public:
     }
     std::vector<std::wstring> Ends() {
         std::vector<std::wstring> ends;
-        for (const auto& record : Records()) ends.push_back(record.BreakNet);
+        for (const auto& record : Records())
+            ends.push_back(record.BreakNet);
         return ends;
     }
 
@@ -162,10 +165,9 @@ public:
     platform::ScopedMessageSink sinkScope{sink};
     FakeView view;
     std::vector<std::pair<std::wstring, std::wstring>> savedAccounts;
-    app::OnlineSession session{view, connect, writer, clock,
-                               [this](const std::wstring& user, const std::wstring& password) {
-                                   savedAccounts.emplace_back(user, password);
-                               }};
+    app::OnlineSession session{
+        view, connect, writer, clock,
+        [this](const std::wstring& user, const std::wstring& password) { savedAccounts.emplace_back(user, password); }};
 
 private:
     std::int64_t countedSecond_ = 0;

@@ -15,7 +15,9 @@ class PeriodRig : public OnlineRig {
 public:
     void Begin(Start start) {
         switch (start) {
-        case Start::Connect: session.Connect(); break;
+        case Start::Connect:
+            session.Connect();
+            break;
         case Start::AtLaunch:
             ras.Connect(kEntry, 600000);
             session.AdoptConnectionAtLaunch();
@@ -28,10 +30,18 @@ public:
     }
     void Finish(End end) {
         switch (end) {
-        case End::Window: session.Disconnect(DisconnectFrom::Window); break;
-        case End::TrayMenu: session.Disconnect(DisconnectFrom::TrayMenu); break;
-        case End::Exit: session.Exit(); break;
-        case End::Scheduled: session.MonitorTick(); break; // the time set at the start falls due
+        case End::Window:
+            session.Disconnect(DisconnectFrom::Window);
+            break;
+        case End::TrayMenu:
+            session.Disconnect(DisconnectFrom::TrayMenu);
+            break;
+        case End::Exit:
+            session.Exit();
+            break;
+        case End::Scheduled:
+            session.MonitorTick();
+            break; // the time set at the start falls due
         case End::Drop:
             Drop();
             session.MonitorTick();
@@ -79,8 +89,8 @@ TEST_F(PeriodEndTest, EveryEndWritesItsRecord) {
 
         const std::vector<UsageRecord> records = test.Records();
         ASSERT_EQ(records.size(), 1u);
-        const UsageRecord expected{records[0].Id, L"2009-9-6 14:03:05", L"01:01:01", c.sent, c.received,
-                                   c.breakNet, 3661.0};
+        const UsageRecord expected{records[0].Id, L"2009-9-6 14:03:05", L"01:01:01", c.sent,
+                                   c.received,    c.breakNet,           3661.0};
         EXPECT_EQ(records[0], expected);
         EXPECT_FALSE(test.session.Book().OnlineOpen());
         EXPECT_FALSE(test.LineUp());

@@ -124,7 +124,7 @@ TEST_F(RedialTest, CountTextsThatTurnTheRedialOff) {
     const struct {
         const wchar_t* text;
         bool dials;
-    } cases[] = {{L"3", true}, {L" 3 ", true}, {L"0", true}, {L"99999999999", true}, {L"", false},
+    } cases[] = {{L"3", true},    {L" 3 ", true},  {L"0", true},    {L"99999999999", true}, {L"", false},
                  {L"abc", false}, {L"3次", false}, {L"3.5", false}, {L"-1", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -180,7 +180,8 @@ TEST_F(RedialTest, OnlyWithTheBoxTickedAndAfterTheProgramHasConnected) {
 TEST_F(RedialTest, DropSecondsRunsOnPastTheShortRange) {
     ConnectedThenDropped();
     view.redial = false;
-    for (int second = 0; second < 70000; ++second) session.CountDropSecond();
+    for (int second = 0; second < 70000; ++second)
+        session.CountDropSecond();
     view.redial = true;
     RunFor(6000); // a 16-bit count would have wrapped through 5 again
     EXPECT_EQ(session.DropSeconds(), 70006);

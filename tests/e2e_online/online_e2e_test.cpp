@@ -1,0 +1,217 @@
+// The online periods as a user meets them: the dialer under Wine on the simulated line, its usage log read
+// back afterwards.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/usagelog/usage_log.h"
+#include "forms/settings.h"
+#include "tests/e2e/dialer_process.h"
+#include "tools/rasline/state_file.h"
+
+namespace tarvolin::e2e {
+namespace {
+
+const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
+
+std::wstring BinFolder() {
+    wchar_t self[MAX_PATH];
+    const std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    return path.substr(0, path.find_last_of(L"\\/"));
+}
+
+// Runs a tool to its end; its exit code, or -1.
+long RunTool(const std::wstring& exe, const std::wstring& argument) {
+    std::wstring line = L"\"" + exe + L"\" \"" + argument + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION info{};
+    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
+        return -1;
+    CloseHandle(info.hThread);
+    DWORD code = static_cast<DWORD>(-1);
+    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
+    CloseHandle(info.hProcess);
+    return static_cast<long>(code);
+}
+
+struct ChildSearch {
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
+    reinterpret_cast<ChildSearch*>(param)->found.push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> Descendants(HWND window) {
+    ChildSearch search;
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64];
+    return std::wstring(name, static_cast<std::size_t>(GetClassNameW(hwnd, name, 64)));
+}
+
+// The window's children of a class and a size in pixels (the prefix runs at 96 DPI), by left, then by
+// top. The tab strip keeps every tab's controls in a band of its own, tab 0's on the page and tab k's
+// k bands to the left, so the order tells them apart.
+std::vector<HWND> ChildrenOfSize(HWND main, const std::wstring& className, LONG width, LONG height) {
+    std::vector<HWND> found;
+    for (HWND child : Descendants(main)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        if (ClassOf(child) == className && r.right - r.left == width && r.bottom - r.top == height)
+            found.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        RECT ra, rb;
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.left != rb.left ? ra.left < rb.left : ra.top < rb.top;
+    });
+    return found;
+}
+
+// A left click as the mouse gives it, without activating anything.
+void Click(HWND button) {
+    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+class OnlineEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        forms::DeleteSetting(L"Tarvolin", L"Other"); // no connect on open
+        forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"user01");
+        forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"secret"); // a plain value stored earlier
+        ASSERT_TRUE(CopyFileW((BinFolder() + L"\\rasline\\rasapi32.dll").c_str(),
+                              (folder_.Path() + L"\\rasapi32.dll").c_str(), FALSE));
+        ASSERT_EQ(RunTool(BinFolder() + L"\\MakeNetLogs.exe", folder_.Path()), 0);
+        statePath_ = folder_.Path() + L"\\rasline.ini";
+        WriteState("[line]\ndial-delay-ms=300\n[entry 宽带连接]\ndevice-type=PPPoE\n");
+        SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());
+
+        dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
+        main_ = dialer_->WaitForWindow(kMainCaption, true);
+        ASSERT_NE(main_, nullptr);
+        // the buttons of the house size (975 x 375 twips): tab 4's "退出" leftmost, tab 0's "连接" and "断开" last
+        buttons_ = ChildrenOfSize(main_, L"TarvolinUserControl", 65, 25);
+        ASSERT_EQ(buttons_.size(), 7u);
+        // tab 3's four check boxes, top to bottom: the re-dial box is the third
+        const std::vector<HWND> boxes = ChildrenOfSize(main_, L"Button", 321, 17);
+        ASSERT_EQ(boxes.size(), 4u);
+        redialBox_ = boxes[2];
+    }
+    void TearDown() override {
+        dialer_.reset();
+        SetEnvironmentVariableW(L"TARVOLIN_RASLINE", nullptr);
+        forms::DeleteSetting(L"Tarvolin", L"Data");
+    }
+
+    HWND ComExit() const { return buttons_.front(); }
+    HWND ComConnect() const { return buttons_[buttons_.size() - 2]; }
+    HWND ComBreak() const { return buttons_.back(); }
+
+    void WriteState(const std::string& utf8) {
+        HANDLE file = CreateFileW(statePath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        DWORD written = 0;
+        WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
+        CloseHandle(file);
+    }
+    platform::LineState Line() {
+        bool filledIn = false;
+        return rasline::LoadState(statePath_, rasline::UnixMilliseconds(), filledIn);
+    }
+    bool LineUp() {
+        const platform::LineState state = Line();
+        return std::any_of(state.connections.begin(), state.connections.end(), [](const platform::LineConnection& c) {
+            return c.state == platform::LineConnectionState::Up;
+        });
+    }
+    void DropTheLine() {
+        platform::LineState state = Line();
+        state.dropNow = true;
+        ASSERT_TRUE(rasline::SaveState(statePath_, state));
+    }
+
+    std::vector<std::wstring> Ends() {
+        std::vector<std::wstring> ends;
+        app::LogOpened opened = app::UsageLog::InFolder(folder_.Path()).Open();
+        EXPECT_TRUE(opened.Database) << static_cast<int>(opened.Error);
+        if (!opened.Database) return ends;
+        std::vector<app::UsageRecord> records;
+        EXPECT_EQ(opened.Database->Read(std::nullopt, records), app::LogError::None);
+        for (const auto& record : records)
+            ends.push_back(record.BreakNet);
+        return ends;
+    }
+
+    void Connect() {
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
+        Click(ComConnect());
+        ASSERT_TRUE(WaitUntil([&] { return LineUp(); }));
+    }
+    void Exit() {
+        Click(ComExit());
+        EXPECT_EQ(dialer_->Wait(30000), 0);
+    }
+
+    RunFolder folder_{L"online"};
+    std::wstring statePath_;
+    std::unique_ptr<DialerProcess> dialer_;
+    HWND main_ = nullptr;
+    std::vector<HWND> buttons_;
+    HWND redialBox_ = nullptr;
+};
+
+TEST_F(OnlineEndToEnd, ConnectBringsTheLineUpAndDisconnectLogsThePeriod) {
+    Connect();
+    EXPECT_EQ(Line().dials, 1u);
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) != FALSE; }));
+    Click(ComBreak());
+    ASSERT_TRUE(WaitUntil([&] { return !LineUp() && Ends().size() == 1; }));
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/正常断网"});
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/正常断网"}); // no period open at the exit
+}
+
+TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
+    Connect();
+    PostMessageW(redialBox_, BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(redialBox_, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+
+    DropTheLine();
+    const DWORD dropped = GetTickCount();
+    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }, 5000));
+    EXPECT_LT(GetTickCount() - dropped, 1000u) << "the next tick notices it";
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
+    EXPECT_FALSE(LineUp());
+
+    // the interval is "5秒": the line comes back after about five seconds, dialled once more
+    ASSERT_TRUE(WaitUntil([&] { return LineUp(); }, 15000));
+    const DWORD back = GetTickCount() - dropped;
+    EXPECT_GE(back, 3500u);
+    EXPECT_EQ(Line().dials, 2u);
+    Exit();
+    EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"断线重拨/软件退出"}));
+    EXPECT_FALSE(LineUp());
+}
+
+TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
+    Connect();
+    Sleep(1200);
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/软件退出"});
+    EXPECT_FALSE(LineUp());
+}
+
+} // namespace
+} // namespace tarvolin::e2e
