@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/account_password.h"
 #include "app/usagelog/usage_log.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
@@ -203,6 +204,25 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
     Exit();
     EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"断线重拨/软件退出"}));
     EXPECT_FALSE(LineUp());
+}
+
+TEST_F(OnlineEndToEnd, AFailedDialSaysSoAndStillKeepsTheAccountProtected) {
+    platform::LineState state = Line();
+    state.dialResult = 691;
+    ASSERT_TRUE(rasline::SaveState(statePath_, state));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
+    Click(ComConnect());
+    HWND box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"宽带连接错误,代码: 691 !")) << "a label of the box shows it";
+    PostMessageW(box, WM_CLOSE, 0, 0); // the account is saved once the message is read
+
+    auto stored = [] { return forms::GetSetting(L"Tarvolin", L"Data", L"PassWord", L""); };
+    ASSERT_TRUE(WaitUntil([&] { return stored() != L"secret"; })) << "stored again, protected";
+    EXPECT_EQ(app::PasswordOfStoredText(stored()), L"secret");
+    EXPECT_EQ(forms::GetSetting(L"Tarvolin", L"Data", L"UserName", L""), L"user01");
+    Exit();
+    EXPECT_TRUE(Ends().empty());
 }
 
 TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
