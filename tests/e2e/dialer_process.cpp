@@ -8,13 +8,6 @@ namespace tarvolin::e2e {
 
 namespace {
 
-std::wstring TestFolder() {
-    wchar_t self[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
-    const std::wstring path(self, length);
-    return path.substr(0, path.find_last_of(L"\\/"));
-}
-
 void RemoveTree(const std::wstring& folder) {
     WIN32_FIND_DATAW found;
     HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
@@ -64,10 +57,10 @@ BOOL CALLBACK CompareText(HWND hwnd, LPARAM param) {
 } // namespace
 
 RunFolder::RunFolder(const std::wstring& name) {
-    path_ = TestFolder() + L"\\e2e-" + name + L"-" + std::to_wstring(GetCurrentProcessId());
+    path_ = testing::BesideTest(L"e2e-") + name + L"-" + std::to_wstring(GetCurrentProcessId());
     RemoveTree(path_);
     CreateDirectoryW(path_.c_str(), nullptr);
-    CopyFileW((TestFolder() + L"\\Tarvolin.exe").c_str(), Exe().c_str(), FALSE);
+    CopyFileW(testing::BesideTest(L"Tarvolin.exe").c_str(), Exe().c_str(), FALSE);
 }
 
 RunFolder::~RunFolder() {
@@ -80,40 +73,8 @@ void RunFolder::PutNetLogs(DWORD attributes) const {
     if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
 }
 
-DialerProcess::DialerProcess(const std::wstring& exe) {
-    std::wstring line = L"\"" + exe + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info_))
-        info_ = {};
-    else
-        CloseHandle(info_.hThread);
-}
-
-DialerProcess::~DialerProcess() {
-    if (!Started()) return;
-    if (Running()) Kill();
-    CloseHandle(info_.hProcess);
-}
-
-bool DialerProcess::Running() const {
-    return WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-}
-
-long DialerProcess::Wait(DWORD milliseconds) {
-    if (WaitForSingleObject(info_.hProcess, milliseconds) != WAIT_OBJECT_0) return -1;
-    DWORD code = 0;
-    GetExitCodeProcess(info_.hProcess, &code);
-    return static_cast<long>(code);
-}
-
-void DialerProcess::Kill() {
-    TerminateProcess(info_.hProcess, 99);
-    WaitForSingleObject(info_.hProcess, 10000);
-}
-
 std::vector<HWND> DialerProcess::Windows() const {
-    WindowSearch search{info_.dwProcessId, {}};
+    WindowSearch search{Id(), {}};
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/child_process.h"
+
 namespace tarvolin::e2e {
 
 // A folder of its own holding a copy of the dialer, removed with everything in it at the end.
@@ -24,27 +26,14 @@ private:
     std::wstring path_;
 };
 
-// The dialer running as a process of its own; killed at the end if it is still running.
-class DialerProcess {
+// The dialer running as a process of its own, with the windows it shows.
+class DialerProcess : public testing::ChildProcess {
 public:
-    explicit DialerProcess(const std::wstring& exe);
-    ~DialerProcess();
-    DialerProcess(const DialerProcess&) = delete;
-    DialerProcess& operator=(const DialerProcess&) = delete;
-
-    bool Started() const { return info_.hProcess != nullptr; }
-    DWORD Id() const { return info_.dwProcessId; }
-    bool Running() const;
-    // The exit code, or -1 when it has not ended within the time.
-    long Wait(DWORD milliseconds);
-    void Kill();
+    explicit DialerProcess(const std::wstring& exe) : ChildProcess(exe, L"") {}
 
     // The process's top-level window of that title (hidden ones too, unless visible), waiting up to the time.
     HWND WaitForWindow(const std::wstring& title, bool visible = false, DWORD milliseconds = 20000) const;
     std::vector<HWND> Windows() const;
-
-private:
-    PROCESS_INFORMATION info_{};
 };
 
 std::wstring TitleOf(HWND hwnd);

@@ -13,7 +13,7 @@ namespace {
 const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
 
 // Each start sees the settings of a first start: no connect on open.
-class Startup : public testing::Test {
+class Startup : public ::testing::Test {
 protected:
     void SetUp() override { forms::DeleteSetting(L"Tarvolin", L"Other"); }
 };
@@ -29,7 +29,7 @@ TEST_F(Startup, WithoutAUsableNetLogsShowsOnlyTheErrorAndEnds) {
         {L"system", true, FILE_ATTRIBUTE_SYSTEM},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.name);
+        SCOPED_TRACE(::testing::Message() << c.name);
         RunFolder folder(c.name);
         if (c.made) folder.PutNetLogs(c.attributes);
         DialerProcess dialer(folder.Exe());

@@ -19,27 +19,6 @@ namespace {
 
 const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
 
-std::wstring BinFolder() {
-    wchar_t self[MAX_PATH];
-    const std::wstring path(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
-    return path.substr(0, path.find_last_of(L"\\/"));
-}
-
-// Runs a tool to its end; its exit code, or -1.
-long RunTool(const std::wstring& exe, const std::wstring& argument) {
-    std::wstring line = L"\"" + exe + L"\" \"" + argument + L"\"";
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION info{};
-    if (!CreateProcessW(exe.c_str(), line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info))
-        return -1;
-    CloseHandle(info.hThread);
-    DWORD code = static_cast<DWORD>(-1);
-    if (WaitForSingleObject(info.hProcess, 30000) == WAIT_OBJECT_0) GetExitCodeProcess(info.hProcess, &code);
-    CloseHandle(info.hProcess);
-    return static_cast<long>(code);
-}
-
 struct ChildSearch {
     std::vector<HWND> found;
 };
@@ -86,15 +65,15 @@ void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
 }
 
-class OnlineEndToEnd : public testing::Test {
+class OnlineEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
         forms::DeleteSetting(L"Tarvolin", L"Other"); // no connect on open
         forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"user01");
         forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"secret"); // a plain value stored earlier
-        ASSERT_TRUE(CopyFileW((BinFolder() + L"\\rasline\\rasapi32.dll").c_str(),
+        ASSERT_TRUE(CopyFileW(testing::BesideTest(L"rasline\\rasapi32.dll").c_str(),
                               (folder_.Path() + L"\\rasapi32.dll").c_str(), FALSE));
-        ASSERT_EQ(RunTool(BinFolder() + L"\\MakeNetLogs.exe", folder_.Path()), 0);
+        ASSERT_EQ(testing::RunToEnd(testing::BesideTest(L"MakeNetLogs.exe"), L"\"" + folder_.Path() + L"\""), 0);
         statePath_ = folder_.Path() + L"\\rasline.ini";
         WriteState("[line]\ndial-delay-ms=300\n[entry 宽带连接]\ndevice-type=PPPoE\n");
         SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());

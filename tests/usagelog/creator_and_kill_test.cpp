@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/usagelog/log_fixture.h"
-#include "tests/usagelog/process.h"
+#include "tests/support/child_process.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ using tarvolin::testing::FileExists;
 using tarvolin::testing::TempFolder;
 
 long MakeNetLogs(const std::wstring& arguments) {
-    ChildProcess tool(BesideTest(L"MakeNetLogs.exe"), arguments);
-    return tool.Started() ? tool.Wait() : -2;
+    return tarvolin::testing::RunToEnd(BesideTest(L"MakeNetLogs.exe"), arguments);
 }
 
 std::int64_t CountIn(const UsageLog& log) {
