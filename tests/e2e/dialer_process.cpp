@@ -57,10 +57,10 @@ BOOL CALLBACK CompareText(HWND hwnd, LPARAM param) {
 } // namespace
 
 RunFolder::RunFolder(const std::wstring& name) {
-    path_ = testing::BesideTest(L"e2e-") + name + L"-" + std::to_wstring(GetCurrentProcessId());
+    path_ = test::BesideTest(L"e2e-") + name + L"-" + std::to_wstring(GetCurrentProcessId());
     RemoveTree(path_);
     CreateDirectoryW(path_.c_str(), nullptr);
-    CopyFileW(testing::BesideTest(L"Tarvolin.exe").c_str(), Exe().c_str(), FALSE);
+    CopyFileW(test::BesideTest(L"Tarvolin.exe").c_str(), Exe().c_str(), FALSE);
 }
 
 RunFolder::~RunFolder() {

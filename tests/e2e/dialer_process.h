@@ -27,7 +27,7 @@ private:
 };
 
 // The dialer running as a process of its own, with the windows it shows.
-class DialerProcess : public testing::ChildProcess {
+class DialerProcess : public test::ChildProcess {
 public:
     explicit DialerProcess(const std::wstring& exe) : ChildProcess(exe, L"") {}
 

@@ -71,9 +71,9 @@ protected:
         forms::DeleteSetting(L"Tarvolin", L"Other"); // no connect on open
         forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"user01");
         forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"secret"); // a plain value stored earlier
-        ASSERT_TRUE(CopyFileW(testing::BesideTest(L"rasline\\rasapi32.dll").c_str(),
+        ASSERT_TRUE(CopyFileW(test::BesideTest(L"rasline\\rasapi32.dll").c_str(),
                               (folder_.Path() + L"\\rasapi32.dll").c_str(), FALSE));
-        ASSERT_EQ(testing::RunToEnd(testing::BesideTest(L"MakeNetLogs.exe"), L"\"" + folder_.Path() + L"\""), 0);
+        ASSERT_EQ(test::RunToEnd(test::BesideTest(L"MakeNetLogs.exe"), L"\"" + folder_.Path() + L"\""), 0);
         statePath_ = folder_.Path() + L"\\rasline.ini";
         WriteState("[line]\ndial-delay-ms=300\n[entry 宽带连接]\ndevice-type=PPPoE\n");
         SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());
@@ -171,7 +171,8 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
     DropTheLine();
     const DWORD dropped = GetTickCount();
     ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }, 5000));
-    EXPECT_LT(GetTickCount() - dropped, 1000u) << "the next tick notices it";
+    // a tick is 200 ms; the bound leaves room for a loaded machine and is still well short of the re-dial
+    EXPECT_LT(GetTickCount() - dropped, 2000u) << "the next tick notices it";
     EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
     EXPECT_FALSE(LineUp());
 

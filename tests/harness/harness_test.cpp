@@ -42,6 +42,24 @@ std::wstring FaceChosenFor(const wchar_t* face) {
     return chosen;
 }
 
+// The text as drawn: one character per pixel, ink or not.
+std::wstring InkOf(const wchar_t* face, const wchar_t* text) {
+    tarvolin::test::MemoryBitmap bitmap(32, 16);
+    RECT all{0, 0, 32, 16};
+    FillRect(bitmap.dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, face);
+    HGDIOBJ old = SelectObject(bitmap.dc(), font);
+    SetBkMode(bitmap.dc(), TRANSPARENT);
+    TextOutW(bitmap.dc(), 0, 0, text, static_cast<int>(wcslen(text)));
+    SelectObject(bitmap.dc(), old);
+    DeleteObject(font);
+    std::wstring ink;
+    for (int y = 0; y < bitmap.height(); ++y)
+        for (int x = 0; x < bitmap.width(); ++x)
+            ink += bitmap.Pixel(x, y) == RGB(255, 255, 255) ? L'.' : L'#';
+    return ink;
+}
+
 TEST(Harness, CodePageIsChinese) {
     EXPECT_EQ(GetACP(), 936u);
 }
@@ -54,6 +72,13 @@ TEST(Harness, FontsOfTheWindowsArePresent) {
     EXPECT_TRUE(FontFamilyExists(L"Tahoma"));
     EXPECT_NE(FaceChosenFor(L"宋体"), L"");
     EXPECT_NE(FaceChosenFor(L"SimSun"), L"Tahoma");
+}
+
+// Tahoma has no Chinese glyphs: the windows' Chinese texts come from the font it is linked to.
+TEST(Harness, TahomaDrawsChineseThroughItsLinkedFont) {
+    const std::wstring linked = InkOf(L"Tahoma", L"\x63D0\x793A"); // 提示
+    EXPECT_NE(linked, InkOf(L"Tahoma", L"\xFFFF\xFFFF"));
+    EXPECT_EQ(linked, InkOf(L"WenQuanYi Zen Hei", L"\x63D0\x793A"));
 }
 
 TEST(Harness, ThereIsADisplay) {

@@ -1,6 +1,6 @@
 #include "tests/support/child_process.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 
 std::wstring BesideTest(const wchar_t* name) {
     wchar_t self[MAX_PATH];
@@ -56,4 +56,4 @@ long RunToEnd(const std::wstring& program, const std::wstring& arguments, DWORD 
     return child.Started() ? child.Wait(milliseconds) : -2;
 }
 
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 
 // A program beside the test executable.
 std::wstring BesideTest(const wchar_t* name);
@@ -36,4 +36,4 @@ private:
 // Runs the program to its end: its exit code, -1 when it did not end in time, -2 when it did not start.
 long RunToEnd(const std::wstring& program, const std::wstring& arguments, DWORD milliseconds = 60000);
 
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

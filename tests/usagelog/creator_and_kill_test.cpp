@@ -9,13 +9,13 @@ using tarvolin::app::LogDatabase;
 using tarvolin::app::LogError;
 using tarvolin::app::LogTotals;
 using tarvolin::app::UsageLog;
-using tarvolin::testing::BesideTest;
-using tarvolin::testing::ChildProcess;
+using tarvolin::test::BesideTest;
+using tarvolin::test::ChildProcess;
 using tarvolin::testing::FileExists;
 using tarvolin::testing::TempFolder;
 
 long MakeNetLogs(const std::wstring& arguments) {
-    return tarvolin::testing::RunToEnd(BesideTest(L"MakeNetLogs.exe"), arguments);
+    return tarvolin::test::RunToEnd(BesideTest(L"MakeNetLogs.exe"), arguments);
 }
 
 std::int64_t CountIn(const UsageLog& log) {
