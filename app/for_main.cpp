@@ -287,16 +287,15 @@ void ForMain::Timer2_Timer() {
 }
 
 void ForMain::CheckAuto_Click() {
-    // saving the choice and the start-with-Windows value come with the settings
+    settings_.CheckAuto_Click();
 }
 
 void ForMain::CheckLan_Click() {
-    // saving the choice comes with the settings
+    settings_.CheckLan_Click();
 }
 
 void ForMain::CheckOnLan_Click() {
-    // the re-dial's interval is counted afresh; refusing it before a first connection comes with the settings
-    online_.ResetDropSeconds();
+    settings_.CheckOnLan_Click();
 }
 
 std::wstring ForMain::View::EntryName() {

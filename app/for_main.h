@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/online/online_session.h"
+#include "app/settings/main_settings_view.h"
+#include "app/settings/settings_tab.h"
 #include "forms/form.h"
 #include "platform/tray_icon.h"
 
@@ -105,6 +107,8 @@ private:
     ModConnect& connect_;
     View view_{*this};
     OnlineSession online_;
+    MainSettingsView settingsView_{*this, online_};
+    SettingsTab settings_{settingsView_};
     std::unique_ptr<ForMenu> menu_;
 };
 

@@ -23,6 +23,7 @@
 #include "forms/units.h"
 #include "platform/clock.h"
 #include "platform/recording_message_sink.h"
+#include "platform/recording_startup_values.h"
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
 #include "tests/mainwin/windows_fixture.h"
@@ -65,6 +66,9 @@ protected:
     platform::ScopedTrayIcon trayInPlace{tray};
     RecordingMsgBox boxes;
     ScopedMsgBoxPresenter boxesInPlace{boxes};
+    // a ticked start-with-Windows box writes its value at the load: not into the machine's start-up list
+    platform::RecordingStartupValues startup;
+    platform::ScopedStartupValues startupInPlace{startup};
 
 private:
     std::unique_ptr<ForMain> main_;
