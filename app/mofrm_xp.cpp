@@ -10,6 +10,7 @@
 #include "app/mod_main_msgbox.h"
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
+#include "controls/panel/titled_panel.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/app.h"
 #include "forms/error.h"
@@ -39,6 +40,7 @@ int Main() {
     forms::RegisterIntrinsicControlKinds();
     controls::RegisterSkinButton();
     controls::RegisterTabStrip();
+    controls::RegisterTitledPanel();
     try {
         if (!NetLogsPresent(forms::App::Path())) {
             ModMain::ShowMsgBox(L"丢失系统数据文件(NetLogs.dll),请重新更新程序.", 0, L"错误提示");
