@@ -13,7 +13,7 @@ constexpr wchar_t kNotDialledYet[] = L"软件自身如果没有连接过,此功�
 } // namespace
 
 std::wstring AutoRunFailureText(bool on, LSTATUS code) {
-    if (code == ERROR_NO_UNICODE_TRANSLATION) return L"软件所在的文件夹名含有系统不支持的字符,无法设置自动启动!";
+    if (code == ERROR_NO_UNICODE_TRANSLATION) return L"软件所在的路径含有系统不支持的字符,无法设置自动启动!";
     if (code == ERROR_ACCESS_DENIED)
         return on ? L"没有写入系统启动项的权限,软件未能设置为跟随系统自动启动!请以管理员身份运行本软件后再设置."
                   : L"没有删除系统启动项的权限,软件仍会跟随系统自动启动!请以管理员身份运行本软件后再设置.";

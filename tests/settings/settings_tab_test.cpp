@@ -123,7 +123,7 @@ TEST_F(SettingsTabTest, ARefusedWriteOrDeleteIsToldAndTheBoxShowsWhatTheMachineD
 
 TEST_F(SettingsTabTest, AutoRunFailureTextsNameTheCause) {
     EXPECT_EQ(AutoRunFailureText(true, ERROR_NO_UNICODE_TRANSLATION),
-              L"软件所在的文件夹名含有系统不支持的字符,无法设置自动启动!");
+              L"软件所在的路径含有系统不支持的字符,无法设置自动启动!");
     EXPECT_EQ(AutoRunFailureText(true, ERROR_OUTOFMEMORY), L"系统启动项写入失败,代码: 14 !");
     EXPECT_EQ(AutoRunFailureText(false, ERROR_OUTOFMEMORY), L"系统启动项删除失败,代码: 14 !");
 }
