@@ -2,6 +2,7 @@
 
 #include "app/account_password.h"
 #include "app/client_size.h"
+#include "app/entries/main_entry_view.h"
 #include "app/for_main_definition.h"
 #include "app/for_menu.h"
 #include "app/mod_connect.h"
@@ -96,6 +97,7 @@ void SaveAccount(const std::wstring& userName, const std::wstring& password) {
 ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
     : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount) {
     g_current = this;
+    entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
         BindControlEvents();
@@ -137,6 +139,9 @@ void ForMain::BindControlEvents() {
     Button(L"ComConnect").Click.Connect([this] { ComConnect_Click(); });
     Button(L"ComBreak").Click.Connect([this] { ComBreak_Click(); });
     Button(L"ComExit").Click.Connect([this] { ComExit_Click(); });
+    Button(L"ComCreat").Click.Connect([this] { ComCreat_Click(); });
+    Button(L"ComDelete").Click.Connect([this] { ComDelete_Click(); });
+    Button(L"ComDelAll").Click.Connect([this] { ComDelAll_Click(); });
     Get<forms::CheckBox>(L"CheckAuto").Click.Connect([this] { CheckAuto_Click(); });
     Get<forms::CheckBox>(L"CheckLan").Click.Connect([this] { CheckLan_Click(); });
     Get<forms::CheckBox>(L"CheckOnLan").Click.Connect([this] { CheckOnLan_Click(); });
@@ -275,6 +280,22 @@ void ForMain::ComBreak_Click() {
 
 void ForMain::ComExit_Click() {
     online_.Exit();
+}
+
+void ForMain::ComCreat_Click() {
+    entries_->handlers.ComCreat_Click();
+}
+
+void ForMain::ComDelete_Click() {
+    entries_->handlers.ComDelete_Click();
+}
+
+void ForMain::ComDelAll_Click() {
+    entries_->handlers.ComDelAll_Click();
+}
+
+PhonebookEntries& ForMain::Entries() {
+    return entries_->handlers;
 }
 
 void ForMain::Timer1_Timer() {

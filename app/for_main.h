@@ -27,7 +27,9 @@ class Clock;
 namespace tarvolin::app {
 
 class ForMenu;
+class MainEntryView;
 class ModConnect;
+class PhonebookEntries;
 class UsageLogWriter;
 
 // The main window: six tab pages on the tab strip, the status bar, the two timers and the tray
@@ -68,6 +70,14 @@ public:
     void CheckAuto_Click();
     void CheckLan_Click();
     void CheckOnLan_Click();
+    void ComCreat_Click();
+    void ComDelete_Click();
+    void ComDelAll_Click();
+
+    // The entry management of the new-connection tab.
+    PhonebookEntries& Entries();
+    // Fills one of the entry lists from the phone book and sets the delete buttons to match.
+    void ListPhonebookEntries(forms::ComboBox& combo);
 
     // Shows the window again, normal and centred on the screen (the tray's restore and 软件设置).
     void RestoreCentred();
@@ -78,8 +88,6 @@ private:
     HICON TrayPicture(int index) const;
     controls::TabStrip& TabStrip1() const;
     controls::SkinButton& Button(const wchar_t* name) const;
-
-    void ListPhonebookEntries(forms::ComboBox& combo);
 
     // The window as the online periods see it.
     class View final : public OnlineView {
@@ -110,6 +118,7 @@ private:
     MainSettingsView settingsView_{*this, online_};
     SettingsTab settings_{settingsView_};
     std::unique_ptr<ForMenu> menu_;
+    std::unique_ptr<MainEntryView> entries_;
 };
 
 } // namespace tarvolin::app

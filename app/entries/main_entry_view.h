@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "app/entries/phonebook_entries.h"
+
+namespace tarvolin::app {
+
+class ForMain;
+
+// The main window's controls behind the entry management, and its three handlers.
+class MainEntryView final : public EntryView {
+public:
+    MainEntryView(ForMain& main, ModConnect& connect, PhonebookEntries::AccountSaver saveAccount);
+
+    PhonebookEntries handlers;
+
+    std::wstring EntryNameText() override;
+    std::wstring UserNameText() override;
+    std::wstring PasswordText() override;
+    void SetConnectAccount(const std::wstring& userName, const std::wstring& password) override;
+    void RefillEntryLists() override;
+    void SetEntryNameTexts(const std::wstring& name) override;
+    void ShowMessage(std::wstring_view text) override;
+    void DoEvents() override;
+    bool Alive() override;
+
+private:
+    ForMain& main_;
+};
+
+} // namespace tarvolin::app

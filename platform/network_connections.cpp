@@ -1,0 +1,105 @@
+#include "platform/network_connections.h"
+
+#include <windows.h>
+#include <shldisp.h>
+
+#include <utility>
+
+namespace tarvolin::platform {
+namespace {
+
+constexpr int kConnectionsFolder = 49; // CSIDL_CONNECTIONS
+
+struct Releaser {
+    void operator()(IUnknown* object) const { object->Release(); }
+};
+template <class Interface> using ComOwner = std::unique_ptr<Interface, Releaser>;
+
+// The BSTR a property getter hands over, freed at the end of the scope.
+class OwnedBstr {
+public:
+    OwnedBstr() = default;
+    ~OwnedBstr() { SysFreeString(text_); }
+    OwnedBstr(const OwnedBstr&) = delete;
+    OwnedBstr& operator=(const OwnedBstr&) = delete;
+    BSTR* put() { return &text_; }
+    std::wstring str() const { return text_ ? std::wstring(text_, SysStringLen(text_)) : std::wstring(); }
+
+private:
+    BSTR text_ = nullptr;
+};
+
+VARIANT IntegerVariant(LONG value) {
+    VARIANT variant;
+    VariantInit(&variant);
+    variant.vt = VT_I4;
+    variant.lVal = value;
+    return variant;
+}
+
+ShellNetworkConnections g_shellConnections;
+NetworkConnections* g_current = &g_shellConnections;
+
+} // namespace
+
+struct ShellNetworkConnections::Com {
+    bool initialised = false; // this object's CoInitializeEx, to be balanced
+    ComOwner<IShellDispatch> shell;
+    ComOwner<Folder> folder;
+
+    ~Com() {
+        folder.reset();
+        shell.reset();
+        if (initialised) CoUninitialize();
+    }
+};
+
+ShellNetworkConnections::ShellNetworkConnections() = default;
+ShellNetworkConnections::~ShellNetworkConnections() = default;
+
+bool ShellNetworkConnections::OpenFolder() {
+    if (!com_) {
+        com_ = std::make_unique<Com>();
+        const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+        com_->initialised = SUCCEEDED(init); // S_FALSE too: the thread had it already, and counts once more
+        IShellDispatch* shell = nullptr;
+        if (SUCCEEDED(CoCreateInstance(CLSID_Shell, nullptr, CLSCTX_INPROC_SERVER, IID_IShellDispatch,
+                                       reinterpret_cast<void**>(&shell))))
+            com_->shell.reset(shell);
+    }
+    com_->folder.reset();
+    if (!com_->shell) return false;
+    Folder* folder = nullptr;
+    // NameSpace answers S_FALSE and no folder when the shell does not know the folder
+    if (com_->shell->NameSpace(IntegerVariant(kConnectionsFolder), &folder) == S_OK && folder)
+        com_->folder.reset(folder);
+    return com_->folder != nullptr;
+}
+
+std::optional<std::vector<std::wstring>> ShellNetworkConnections::ItemNames() {
+    if (!com_ || !com_->folder) return std::nullopt;
+    std::vector<std::wstring> names;
+    FolderItems* rawItems = nullptr;
+    if (FAILED(com_->folder->Items(&rawItems)) || !rawItems) return names;
+    ComOwner<FolderItems> items(rawItems);
+    long count = 0;
+    if (FAILED(items->get_Count(&count))) return names;
+    for (long i = 0; i < count; ++i) {
+        FolderItem* rawItem = nullptr;
+        if (FAILED(items->Item(IntegerVariant(i), &rawItem)) || !rawItem) continue;
+        ComOwner<FolderItem> item(rawItem);
+        OwnedBstr name;
+        if (SUCCEEDED(item->get_Name(name.put()))) names.push_back(name.str());
+    }
+    return names;
+}
+
+NetworkConnections& CurrentNetworkConnections() {
+    return *g_current;
+}
+
+NetworkConnections* SetNetworkConnections(NetworkConnections* connections) {
+    return std::exchange(g_current, connections ? connections : &g_shellConnections);
+}
+
+} // namespace tarvolin::platform
