@@ -1,0 +1,126 @@
+// Deleting every entry as a user does it: the dialer under Wine on the simulated line, with the stand-in
+// phone-book tool beside it and shortcuts on the prefix's desktop.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/mod_connect.h"
+#include "forms/settings.h"
+#include "tests/e2e/dialer_process.h"
+#include "tools/rasline/state_file.h"
+
+namespace tarvolin::e2e {
+namespace {
+
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+    return TRUE;
+}
+
+// The house-size buttons (975 x 375 twips at 96 DPI) by left: each tab's controls stand in a band of its
+// own, so tab 1's "生 成", "删 除", "删除所有" come right before tab 0's "连接" and "断开".
+std::vector<HWND> HouseButtons(HWND main) {
+    std::vector<HWND> all, found;
+    EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&all));
+    for (HWND child : all) {
+        wchar_t name[64];
+        RECT r;
+        GetWindowRect(child, &r);
+        if (GetClassNameW(child, name, 64) && std::wstring(name) == L"TarvolinUserControl" &&
+            r.right - r.left == 65 && r.bottom - r.top == 25)
+            found.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        RECT ra, rb;
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.left < rb.left;
+    });
+    return found;
+}
+
+void Click(HWND button) {
+    PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+bool Exists(const std::wstring& path) {
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
+class EntriesEndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        forms::DeleteSetting(L"Tarvolin", L"Other"); // no connect on open
+        for (const wchar_t* file : {L"rasline\\rasapi32.dll", L"rasline\\rasphone.exe"}) {
+            const std::wstring name = std::wstring(file).substr(8);
+            ASSERT_TRUE(CopyFileW(test::BesideTest(file).c_str(), (folder_.Path() + L"\\" + name).c_str(), FALSE));
+        }
+        ASSERT_EQ(test::RunToEnd(test::BesideTest(L"MakeNetLogs.exe"), L"\"" + folder_.Path() + L"\""), 0);
+        statePath_ = folder_.Path() + L"\\rasline.ini";
+        std::ofstream(std::filesystem::path(statePath_), std::ios::binary) << "[line]\n[entry 宽带连接]\ndevice-type=PPPoE\n"
+                                                       "[entry 我的 宽带]\ndevice-type=PPPoE\n";
+        SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());
+
+        desktop_ = app::ModConnect::GetSpecialFolder(0);
+        ASSERT_FALSE(desktop_.empty());
+        for (const auto& file : Shortcuts())
+            std::ofstream(std::filesystem::path(file)) << "x";
+    }
+    void TearDown() override {
+        dialer_.reset();
+        SetEnvironmentVariableW(L"TARVOLIN_RASLINE", nullptr);
+        for (const auto& file : Shortcuts())
+            DeleteFileW(file.c_str());
+        forms::DeleteSetting(L"Tarvolin", L"Data");
+    }
+
+    // The two entries' shortcuts, and one of no entry that must stay.
+    std::vector<std::wstring> Shortcuts() const {
+        return {desktop_ + L"\\宽带连接.lnk", desktop_ + L"\\我的 宽带.lnk", desktop_ + L"\\tarvolin-keep.lnk"};
+    }
+    std::size_t Entries() const {
+        bool filledIn = false;
+        return rasline::LoadState(statePath_, rasline::UnixMilliseconds(), filledIn).entries.size();
+    }
+
+    RunFolder folder_{L"entries"};
+    std::wstring statePath_;
+    std::wstring desktop_;
+    std::unique_ptr<DialerProcess> dialer_;
+};
+
+TEST_F(EntriesEndToEnd, DeleteAllRemovesEveryEntryAndItsShortcutOnly) {
+    dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
+    HWND main = dialer_->WaitForWindow(L"Tarvolin v3.0.0906", true);
+    ASSERT_NE(main, nullptr);
+    const std::vector<HWND> buttons = HouseButtons(main);
+    ASSERT_EQ(buttons.size(), 7u);
+    HWND delAll = buttons[buttons.size() - 3];
+    ASSERT_TRUE(IsWindowEnabled(delAll)) << "the phone book has entries";
+
+    Click(delAll);
+
+    HWND box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"本机所有上网连接已删除!  "));
+    EXPECT_TRUE(WaitUntil([&] { return Entries() == 0; })) << "one tool per entry, each removing its own";
+    const auto files = Shortcuts();
+    EXPECT_FALSE(Exists(files[0]));
+    EXPECT_FALSE(Exists(files[1]));
+    EXPECT_TRUE(Exists(files[2]));
+    PostMessageW(box, WM_CLOSE, 0, 0);
+
+    Click(buttons.front()); // "退出"
+    EXPECT_EQ(dialer_->Wait(30000), 0);
+}
+
+} // namespace
+} // namespace tarvolin::e2e
