@@ -18,8 +18,8 @@ TEST_F(EntriesTest, ACreatedEntryIsListedAndNamedOnBothTabs) {
 
     entries.ComCreat_Click();
 
-    EXPECT_EQ(view.events, (Strings{L"account", L"box:建立宽带连接完成!", L"doevents", L"refill", L"names:我的 宽带",
-                                    L"doevents"}));
+    EXPECT_EQ(view.events,
+              (Strings{L"account", L"box:建立宽带连接完成!", L"doevents", L"refill", L"names:我的 宽带", L"doevents"}));
     EXPECT_EQ(view.userName1, L"张三@isp");
     EXPECT_EQ(view.password1, L"654321");
     ASSERT_EQ(saved.size(), 1u);
@@ -41,10 +41,10 @@ TEST_F(EntriesTest, ANameTheFolderShowsIsRefusedAfterTheAccountIsKept) {
         const wchar_t* name;
         bool refused;
     } cases[] = {
-        {L"宽带连接", true},       // an entry of the phone book
-        {L"本地连接", true},       // a network adapter counts as well
-        {L"本地连接 ", false},     // not the same name
-        {L"WIRELESS", false},      // letter case counts
+        {L"宽带连接", true},   // an entry of the phone book
+        {L"本地连接", true},   // a network adapter counts as well
+        {L"本地连接 ", false}, // not the same name
+        {L"WIRELESS", false},  // letter case counts
     };
     adapters = {L"本地连接", L"wireless"};
     for (const auto& c : cases) {
@@ -76,7 +76,8 @@ TEST_F(EntriesTest, EachFailureHasItsMessageAndLeavesTheListsAlone) {
         {"entry refused", kEntryRefused, {L"建立宽带连接失败!"}},
         {"credentials refused", kCredentialsRefused, {L"建立宽带连接失败!"}},
         {"no connections folder", kNoFolder, {L"建立宽带连接完成!", L"Error"}},
-        {"folder without the entry", kNotShown,
+        {"folder without the entry",
+         kNotShown,
          {L"建立宽带连接完成!", L"错误,无法找到宽带连接程序,刚才建立或许没有成功..."}},
     };
     for (const auto& c : cases) {

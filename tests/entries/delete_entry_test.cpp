@@ -13,6 +13,10 @@ using Strings = std::vector<std::wstring>;
 constexpr wchar_t kDeleted[] = L"当前选择连接已删除!  ";
 constexpr wchar_t kAllDeleted[] = L"本机所有上网连接已删除!  ";
 
+std::wstring ToolLine(const std::wstring& name) {
+    return L"rasphone -r \"" + name + L"\"";
+}
+
 class DeleteEntries : public EntriesTest {
 protected:
     void SetUp() override {
@@ -43,8 +47,8 @@ TEST_F(DeleteEntries, ANameWithoutEntryOrShortcutIsStillReportedDeleted) {
 
 TEST_F(DeleteEntries, ANameThatIsNoFileNameDeletesNothingAndSaysWhy) {
     desktop.Put(L"../victim.lnk");
-    const wchar_t* names[] = {L"*", L"宽带*", L"宽带连?", L"sub\\宽带连接", L"sub/宽带连接", L"..\\victim",
-                              L"C:\\x", L"a:b", L"\"q\"", L"a<b>", L"a|b", L"tab\there"};
+    const wchar_t* names[] = {L"*",     L"宽带*", L"宽带连?", L"sub\\宽带连接", L"sub/宽带连接", L"..\\victim",
+                              L"C:\\x", L"a:b",   L"\"q\"",   L"a<b>",          L"a|b",          L"tab\there"};
     for (const wchar_t* name : names) {
         SCOPED_TRACE(testing::Message() << platform::ToSystemCodePage(name));
         view.events.clear();
@@ -56,6 +60,24 @@ TEST_F(DeleteEntries, ANameThatIsNoFileNameDeletesNothingAndSaysWhy) {
         EXPECT_TRUE(started.empty());
         EXPECT_EQ(desktop.Files().size(), 5u);
         EXPECT_EQ(view.Boxes(), Strings{L"宽带连接名称不能含有 \\ / : * ? \" < > | 等字符,未删除任何连接!"});
+    }
+    EXPECT_TRUE(fs::exists(desktop.Root().parent_path() / L"victim.lnk"));
+    fs::remove(desktop.Root().parent_path() / L"victim.lnk");
+}
+
+TEST_F(DeleteEntries, NamesThatCanBeEntriesButNoShortcutReachOnlyTheTool) {
+    desktop.Put(L"../victim.lnk");
+    for (const wchar_t* name : {L"", L".", L"..", L"CON", L"nul.txt"}) {
+        SCOPED_TRACE(testing::Message() << platform::ToSystemCodePage(name));
+        started.clear();
+        view.events.clear();
+        view.entryName = name;
+
+        entries.ComDelete_Click();
+
+        EXPECT_EQ(started, Strings{ToolLine(name)});
+        EXPECT_EQ(desktop.Files().size(), 5u);
+        EXPECT_EQ(view.Boxes(), Strings{kDeleted});
     }
     EXPECT_TRUE(fs::exists(desktop.Root().parent_path() / L"victim.lnk"));
     fs::remove(desktop.Root().parent_path() / L"victim.lnk");

@@ -65,10 +65,10 @@ public:
     std::wstring entryName = L"宽带连接";
     std::wstring userName = L"user@isp";
     std::wstring password = L"123456";
-    std::wstring userName1, password1; // the connect tab's boxes
-    std::wstring nameTexts;            // both name boxes, once set
+    std::wstring userName1, password1;              // the connect tab's boxes
+    std::wstring nameTexts;                         // both name boxes, once set
     std::vector<std::vector<std::wstring>> refills; // the phone book at each refill of the two lists
-    std::vector<std::wstring> events;  // "box:<text>", "refill", "names:<text>", "doevents"
+    std::vector<std::wstring> events;               // "box:<text>", "refill", "names:<text>", "doevents"
     bool alive = true;
     std::function<void(std::wstring_view)> whileBoxShown;
 

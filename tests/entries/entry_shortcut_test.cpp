@@ -14,11 +14,11 @@ TEST(EntryShortcut, OnlyAPlainFileNameNamesAShortcut) {
         const wchar_t* name;
         bool plain;
     } cases[] = {
-        {L"宽带连接", true},   {L"我的 宽带", true}, {L"a.b", true},    {L"..a", true},   {L"name.", true},
-        {L"CONSOLE", true},    {L"COM10", true},     {L"", false},      {L".", false},    {L"..", false},
-        {L". .", false},       {L"*", false},        {L"a?", false},    {L"a\\b", false}, {L"a/b", false},
-        {L"..\\x", false},     {L"c:x", false},      {L"a\"b", false},  {L"<a>", false},  {L"a|b", false},
-        {L"a\nb", false},      {L"CON", false},      {L"nul.txt", false}, {L"Com1", false}, {L"LPT9 ", false},
+        {L"宽带连接", true}, {L"我的 宽带", true}, {L"a.b", true},      {L"..a", true},   {L"name.", true},
+        {L"CONSOLE", true},  {L"COM10", true},     {L"", false},        {L".", false},    {L"..", false},
+        {L". .", false},     {L"*", false},        {L"a?", false},      {L"a\\b", false}, {L"a/b", false},
+        {L"..\\x", false},   {L"c:x", false},      {L"a\"b", false},    {L"<a>", false},  {L"a|b", false},
+        {L"a\nb", false},    {L"CON", false},      {L"nul.txt", false}, {L"Com1", false}, {L"LPT9 ", false},
         {L"aux .x", false},
     };
     for (const auto& c : cases)

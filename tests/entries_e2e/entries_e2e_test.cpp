@@ -33,8 +33,8 @@ std::vector<HWND> HouseButtons(HWND main) {
         wchar_t name[64];
         RECT r;
         GetWindowRect(child, &r);
-        if (GetClassNameW(child, name, 64) && std::wstring(name) == L"TarvolinUserControl" &&
-            r.right - r.left == 65 && r.bottom - r.top == 25)
+        if (GetClassNameW(child, name, 64) && std::wstring(name) == L"TarvolinUserControl" && r.right - r.left == 65 &&
+            r.bottom - r.top == 25)
             found.push_back(child);
     }
     std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
@@ -65,8 +65,9 @@ protected:
         }
         ASSERT_EQ(test::RunToEnd(test::BesideTest(L"MakeNetLogs.exe"), L"\"" + folder_.Path() + L"\""), 0);
         statePath_ = folder_.Path() + L"\\rasline.ini";
-        std::ofstream(std::filesystem::path(statePath_), std::ios::binary) << "[line]\n[entry 宽带连接]\ndevice-type=PPPoE\n"
-                                                       "[entry 我的 宽带]\ndevice-type=PPPoE\n";
+        std::ofstream(std::filesystem::path(statePath_), std::ios::binary)
+            << "[line]\n[entry 宽带连接]\ndevice-type=PPPoE\n"
+               "[entry 我的 宽带]\ndevice-type=PPPoE\n";
         SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());
 
         desktop_ = app::ModConnect::GetSpecialFolder(0);
