@@ -95,7 +95,8 @@ void SaveAccount(const std::wstring& userName, const std::wstring& password) {
 } // namespace
 
 ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
-    : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount) {
+    : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount),
+      displayView_(*this, online_, connect, clock) {
     g_current = this;
     entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
@@ -200,6 +201,7 @@ void ForMain::Form_Load() {
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName1"));
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName2"));
 
+    display_.IpHelper = CIpHelper();
     online_.SentKB = online_.ReceivedKB = 0;
 
     if (connect_.IsConnected()) {
@@ -303,8 +305,7 @@ void ForMain::Timer1_Timer() {
 }
 
 void ForMain::Timer2_Timer() {
-    // the speed, the tray tip, the status bar and the clock come with the display tick
-    online_.CountDropSecond();
+    display_.Tick();
 }
 
 void ForMain::CheckAuto_Click() {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/display/display_tick.h"
+#include "app/display/main_display_view.h"
 #include "app/online/online_session.h"
 #include "app/settings/main_settings_view.h"
 #include "app/settings/settings_tab.h"
@@ -52,6 +54,8 @@ public:
 
     // The online periods: connect, disconnect, exit and the 200 ms monitor.
     OnlineSession& Online() { return online_; }
+    // The 1 s display tick: speeds, tray tip, status bar and clock; it holds IpHelper.
+    DisplayTick& Display() { return display_; }
     // The scheduled disconnect's time as applied ("yyyy-mm-dd hh:mm:ss"); empty until the first apply.
     std::wstring BreakAt;
 
@@ -117,6 +121,8 @@ private:
     OnlineSession online_;
     MainSettingsView settingsView_{*this, online_};
     SettingsTab settings_{settingsView_};
+    MainDisplayView displayView_;
+    DisplayTick display_{displayView_};
     std::unique_ptr<ForMenu> menu_;
     std::unique_ptr<MainEntryView> entries_;
 };

@@ -39,7 +39,7 @@ static_assert(sizeof(MIB_IFROW) == 860);
 inline constexpr std::size_t kIfTableHeaderBytes = 4;
 
 // GetIfTable's answers that the dialer tells apart.
-inline constexpr DWORD kIfTableNotSupported = ERROR_NOT_SUPPORTED;          // 50
+inline constexpr DWORD kIfTableNotSupported = ERROR_NOT_SUPPORTED;         // 50
 inline constexpr DWORD kIfTableBufferTooSmall = ERROR_INSUFFICIENT_BUFFER; // 122
 
 // IP Helper's interface table, call for call: GetIfTable fills a byte buffer of *size bytes, or answers

@@ -31,7 +31,8 @@ CInterfaces::Element CInterfaces::Add(Element& objInterface, std::wstring key) {
     if (!key.empty()) {
         for (const Entry& entry : elements_)
             if (SameKey(entry.key, key))
-                throw forms::RuntimeError(kKeyInUse, L"This key is already associated with an element of this collection");
+                throw forms::RuntimeError(kKeyInUse,
+                                          L"This key is already associated with an element of this collection");
     }
     Element added = std::exchange(objInterface, nullptr);
     elements_.push_back({added, std::move(key)});

@@ -30,6 +30,8 @@ public:
 
     // Seconds, with fractions, from the start to now; 0 without an open period.
     double ElapsedSeconds(const SYSTEMTIME& now) const;
+    // The start on one continuous count of milliseconds (platform::MillisecondsOf); it tells periods apart.
+    std::int64_t StartMilliseconds() const { return startMs_; }
 
 private:
     StartTag tag_ = StartTag::None;

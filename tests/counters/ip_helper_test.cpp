@@ -52,10 +52,18 @@ TEST_F(IpHelperTest, TotalsAreTheLastRowWithAnAddressNeverASum) {
         {"only loopback", {LoopbackRow()}, 1, 0, 0},
         {"ethernet, then the broadband interface",
          {LoopbackRow(), IfRow("Ethernet", kEthernetMac, 900000, 800000, 2), IfRow("WAN (PPP)", kPppMac, 1500, 700, 3)},
-         3, 1500, 700},
+         3,
+         1500,
+         700},
         {"the broadband interface, then loopback",
-         {IfRow("WAN (PPP)", kPppMac, 1500, 700, 3), LoopbackRow()}, 2, 1500, 700},
-        {"counters above the signed range", {IfRow("WAN (PPP)", kPppMac, 0xFFFFFFF0u, 2147483648u)}, 1, 0xFFFFFFF0u,
+         {IfRow("WAN (PPP)", kPppMac, 1500, 700, 3), LoopbackRow()},
+         2,
+         1500,
+         700},
+        {"counters above the signed range",
+         {IfRow("WAN (PPP)", kPppMac, 0xFFFFFFF0u, 2147483648u)},
+         1,
+         0xFFFFFFF0u,
          2147483648u},
     };
     for (const auto& c : cases) {
@@ -90,10 +98,10 @@ TEST_F(IpHelperTest, ARowWithAnAddressGivesEveryValue) {
     std::copy(std::begin(name), std::end(name), row.wszName);
     row.dwLastChange = 77;
     DWORD value = 100;
-    for (DWORD* field : {&row.dwType, &row.dwMtu, &row.dwSpeed, &row.dwAdminStatus, &row.dwOperStatus,
-                         &row.dwInUcastPkts, &row.dwInNUcastPkts, &row.dwInDiscards, &row.dwInErrors,
-                         &row.dwInUnknownProtos, &row.dwOutUcastPkts, &row.dwOutNUcastPkts, &row.dwOutDiscards,
-                         &row.dwOutErrors, &row.dwOutQLen})
+    for (DWORD* field :
+         {&row.dwType, &row.dwMtu, &row.dwSpeed, &row.dwAdminStatus, &row.dwOperStatus, &row.dwInUcastPkts,
+          &row.dwInNUcastPkts, &row.dwInDiscards, &row.dwInErrors, &row.dwInUnknownProtos, &row.dwOutUcastPkts,
+          &row.dwOutNUcastPkts, &row.dwOutDiscards, &row.dwOutErrors, &row.dwOutQLen})
         *field = value++;
     table.rows = {row};
 
@@ -104,13 +112,20 @@ TEST_F(IpHelperTest, ARowWithAnAddressGivesEveryValue) {
     EXPECT_EQ(got.InterfaceIndex, 9u);
     EXPECT_EQ(got.OctetsReceived, 14u);
     EXPECT_EQ(got.OctetsSent, 7u);
-    const std::vector<DWORD> copied{got.InterfaceType,          got.MaximumTransmissionUnit,
-                                    got.Speed,                  got.AdminStatus,
-                                    got.OperationalStatus,      got.UnicastPacketsReceived,
-                                    got.NonunicastPacketsReceived, got.DiscardedIncomingPackets,
-                                    got.IncomingErrors,         got.UnknownProtocolPackets,
-                                    got.UnicastPacketsSent,     got.NonunicastPacketsSent,
-                                    got.DiscardedOutgoingPackets, got.OutgoingErrors,
+    const std::vector<DWORD> copied{got.InterfaceType,
+                                    got.MaximumTransmissionUnit,
+                                    got.Speed,
+                                    got.AdminStatus,
+                                    got.OperationalStatus,
+                                    got.UnicastPacketsReceived,
+                                    got.NonunicastPacketsReceived,
+                                    got.DiscardedIncomingPackets,
+                                    got.IncomingErrors,
+                                    got.UnknownProtocolPackets,
+                                    got.UnicastPacketsSent,
+                                    got.NonunicastPacketsSent,
+                                    got.DiscardedOutgoingPackets,
+                                    got.OutgoingErrors,
                                     got.OutputQueueLength};
     EXPECT_EQ(copied, (std::vector<DWORD>{100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114}));
     EXPECT_EQ(got.LastChange, 0.0) << "the scan never sets it";

@@ -1,0 +1,119 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "app/for_main.h"
+#include "app/mod_connect.h"
+#include "app/recording_msg_box.h"
+#include "app/usagelog/log_writer.h"
+#include "forms/intrinsic/image.h"
+#include "forms/intrinsic/label.h"
+#include "forms/intrinsic/line.h"
+#include "forms/ready/status_bar.h"
+#include "platform/clock.h"
+#include "platform/interface_table_double.h"
+#include "platform/recording_message_sink.h"
+#include "platform/recording_tray_icon.h"
+#include "platform/remote_access_double.h"
+#include "tests/mainwin/windows_fixture.h"
+
+namespace tarvolin::app::test {
+namespace {
+
+class FixedClock final : public platform::Clock {
+public:
+    SYSTEMTIME now{2009, 9, 0, 6, 9, 5, 7, 0};
+    SYSTEMTIME LocalNow() override { return now; }
+};
+
+class MainWindowTick : public DialerWindows {
+protected:
+    ForMain& Open() {
+        ras.AddEntry(L"宽带连接");
+        main_ = std::make_unique<ForMain>(connect, writer, clock);
+        main_->Load();
+        tray.calls.clear();
+        return *main_;
+    }
+    void TearDown() override {
+        main_.reset();
+        DialerWindows::TearDown();
+    }
+    HICON Picture(int index) const { return main_->Get<forms::Image>(L"Image2", index).PictureIcon(); }
+    std::wstring Panel(int panel) const { return main_->Get<forms::StatusBar>(L"StatusBar1").PanelText(panel); }
+    void Line(DWORD received, DWORD sent) {
+        table.rows = {platform::LoopbackRow(),
+                      platform::IfRow("WAN (PPP)", {0, 0x53, 0x45, 0, 0, 0}, received, sent, 9)};
+    }
+
+    platform::RemoteAccessDouble ras;
+    ModConnect connect{ras, ras.Pause()};
+    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
+    FixedClock clock;
+    platform::InterfaceTableDouble table;
+    platform::ScopedInterfaceTable tableInPlace{table};
+    platform::RecordingMessageSink sink;
+    platform::ScopedMessageSink sinkInPlace{sink};
+    platform::RecordingTrayIcon tray;
+    platform::ScopedTrayIcon trayInPlace{tray};
+    RecordingMsgBox boxes;
+    ScopedMsgBoxPresenter boxesInPlace{boxes};
+
+private:
+    std::unique_ptr<ForMain> main_;
+};
+
+TEST_F(MainWindowTick, OfflineTheBarTheTipAndTheClock) {
+    ForMain& main = Open();
+    EXPECT_EQ(Panel(1), L"");
+    EXPECT_EQ(main.Get<forms::Label>(L"lblTime").Caption(), L"Time");
+
+    main.Timer2_Timer();
+    EXPECT_EQ(Panel(1), L"宽带┊未连接 ");
+    EXPECT_EQ(Panel(2), L"");
+    ASSERT_EQ(tray.calls.size(), 1u);
+    EXPECT_EQ(tray.calls[0].message, platform::kNimModify);
+    EXPECT_EQ(tray.calls[0].record.hWnd, main.hWnd());
+    EXPECT_EQ(tray.calls[0].Tip(), L"Tarvolin\r\n状态: 宽带未连接");
+    EXPECT_EQ(tray.calls[0].Info(), L"");
+    EXPECT_EQ(tray.calls[0].record.hIcon, Picture(4));
+    EXPECT_EQ(main.Online().DropSeconds(), 1);
+
+    EXPECT_EQ(main.Get<forms::Label>(L"lblTime").Caption(), L"9:05");
+    EXPECT_EQ(main.Get<forms::Label>(L"lblSecond").Caption(), L"07");
+    const auto& hour = main.Get<forms::Line>(L"Line1");
+    EXPECT_NEAR(hour.X2(), 630 - 270, 0.5); // 9 o'clock
+    EXPECT_NEAR(hour.Y2(), 630, 2.0);
+    EXPECT_EQ(hour.X1(), 630);
+    EXPECT_EQ(hour.Y1(), 630);
+}
+
+TEST_F(MainWindowTick, ConnectedTheTotalsReachTheSessionAndThePictureShowsTraffic) {
+    ForMain& main = Open();
+    ras.Connect(L"宽带连接");
+    main.Timer1_Timer(); // the monitor opens the outside period
+    ASSERT_TRUE(main.Online().Book().OnlineOpen());
+
+    Line(1024000, 2048);
+    main.Timer2_Timer();
+    Line(1025536, 2048);
+    clock.now.wSecond = 8;
+    main.Timer2_Timer();
+
+    EXPECT_EQ(main.Online().ReceivedKB, 1001.5);
+    EXPECT_EQ(main.Online().SentKB, 2);
+    EXPECT_EQ(Panel(1), L"宽带┊已连接 00:00:01");
+    EXPECT_EQ(Panel(2), L"下载: 1.5 KB/S 上传: 0 KB/S");
+    EXPECT_EQ(tray.calls.back().Tip(),
+              L"Tarvolin\r\n状态: 宽带已连接     \r\n下载: 1.5 KB/S\r\n上传: 0 KB/S\r\n时间: 00:00:01");
+    EXPECT_EQ(tray.calls.back().record.hIcon, Picture(1));
+    EXPECT_EQ(main.TrayIconData.hIcon, Picture(1));
+    EXPECT_EQ(main.Get<forms::Label>(L"lblSecond").Caption(), L"08");
+}
+
+} // namespace
+} // namespace tarvolin::app::test
