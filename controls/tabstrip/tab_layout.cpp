@@ -84,4 +84,21 @@ std::vector<TabGeometry> LayoutPropertyPages(const TabRowMetrics& m, const std::
     return row;
 }
 
+std::vector<TabGeometry> LayoutTabbedDialog(const TabRowMetrics& m, int scaleWidth, std::size_t count) {
+    std::vector<TabGeometry> row;
+    if (m.theme < 0 || m.theme > 4 || count == 0) return row;
+    const long W = Round(static_cast<double>(scaleWidth) / static_cast<double>(count));
+    row.reserve(count);
+    for (long i = 0; i < static_cast<long>(count); ++i) {
+        const long L = W * i;
+        const long R = i == static_cast<long>(count) - 1 ? scaleWidth - 1 : L + W;
+        long T = 0, B = 0;
+        TabExtent(m, i == m.activeTab, T, B);
+        TabGeometry& g = row.emplace_back();
+        g.tab = RECT{L, T, R, B};
+        g.closeBox = CloseBoxOf(m.theme == 0 ? 0 : 1, g.tab); // theme 2's own box is the PropertyPages one
+    }
+    return row;
+}
+
 } // namespace tarvolin::controls::tabstrip

@@ -44,4 +44,9 @@ int LayoutPictureSize(const TabRowMetrics& m);
 std::vector<TabGeometry> LayoutPropertyPages(const TabRowMetrics& m, const std::vector<TabRecord>& tabs,
                                              const CaptionMeasure& measure);
 
+// Every tab the same share of the width (rounded half to even), side by side from the left edge;
+// the last one takes what is left and ends one pixel inside the right edge. Neighbours share a
+// column. Themes outside 0 to 4 lay out nothing; theme 2 has the PropertyPages row instead.
+std::vector<TabGeometry> LayoutTabbedDialog(const TabRowMetrics& m, int scaleWidth, std::size_t count);
+
 } // namespace tarvolin::controls::tabstrip

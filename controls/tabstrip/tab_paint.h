@@ -59,12 +59,23 @@ inline constexpr UINT kCaptionFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
 inline constexpr UINT kRoundedCaptionFlags = DT_SINGLELINE | DT_END_ELLIPSIS;
 double MeasureCaption(HDC dc, HFONT font, const std::wstring& caption);
 
+// A caption's single-line extent in the DC's font, "&" processed, no wider than box (as an end
+// ellipsis would cut it).
+SIZE MeasureInBox(HDC dc, const std::wstring& caption, const RECT& box);
+// The text box of a TabbedDialog caption of extent (w, h) measured in box: centred between box.left
+// and the tab's right edge R, and between box.top and the tab's bottom B + 1, halves to even. The
+// painter draws the caption and its focus frame in it, so the focus toggle finds the same frame.
+RECT CentredTextBox(const RECT& box, SIZE extent, long R, long B);
+
 // The page below the tab row (clear and border lines; theme 3 a filled outline and the opening
 // of the active tab). active is the active tab's record as last laid out.
 void PaintPage(const TabPaint& p, SurfaceState& state, const TabRecord& active);
 
 // The PropertyPages row, from the rectangles already stored in the records.
 void PaintPropertyPages(const TabPaint& p, SurfaceState& state, const std::vector<TabRecord>& tabs);
+
+// The TabbedDialog row (themes 0, 1, 3 and 4) from the rectangles already stored in the records.
+void PaintTabbedDialog(const TabPaint& p, SurfaceState& state, const std::vector<TabRecord>& tabs);
 
 // Close boxes. A box of rectangle rc: a rounded outline in the surface's fore colour, a gradient
 // inside, and a cross.

@@ -149,7 +149,29 @@ void TabStrip::DrawTabs() {
 
 void TabStrip::DrawTabsTabbedDialog() {
     Reraised(L"DrawTabsTabbedDialog", [&] {
-        if (look_.TabTheme == 2) DrawTabsPropertyPages();
+        const long theme = look_.TabTheme;
+        if (theme < 0 || theme > 4) return;
+        if (theme == 2) {
+            DrawTabsPropertyPages(); // caption-sized tabs, as TabStyle 1 draws them
+            return;
+        }
+        const HDC dc = site_.SurfaceDC();
+        if (!dc) return;
+        CaptionFonts fonts(look_);
+        tabstrip::TabPaint p = PaintInput(dc, 0);
+        p.activeFont = fonts.active.get();
+        p.inactiveFont = fonts.inactive.get();
+        const auto row = tabstrip::LayoutTabbedDialog(p.metrics, m_lScaleWidth, m_aTabs.size());
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            m_aTabs[i].TabRect = row[i].tab;
+            m_aTabs[i].CloseBoxRect = row[i].closeBox;
+        }
+        tabstrip::PaintTabbedDialog(p, m_surface, m_aTabs);
+        if (theme == 1 || theme == 4) {
+            long active = m_lActiveTab;
+            m_rcMark = AryTabs(active).TabRect;
+            pDrawOverXOred();
+        }
     });
 }
 
