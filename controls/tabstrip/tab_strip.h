@@ -183,8 +183,11 @@ public:
     void UserControl_MouseDown(int Button, int Shift, float X, float Y);
     void UserControl_MouseMove(int Button, int Shift, float X, float Y);
     void UserControl_MouseUp(int Button, int Shift, float X, float Y);
-    // The hover mark's poll step, for every timer message of the strip's window.
+    // The hover mark's poll step, for every timer message of the strip's window: the mark goes
+    // once the pointer has left it (its edges count as inside).
     void TimerEvent();
+    // Toggles the focus rectangle around the active tab's caption (an XOR frame).
+    void ShowHideFocus();
     bool IsFocused() const;
 
     // Life cycle, run by the host.
@@ -248,8 +251,22 @@ private:
     void pGetCachedProperties();
     void DrawBackground();
     void DrawControlBox(tabstrip::CloseBoxState state, long tab);
-    // The hover and focus mark over m_rcMark; drawn twice it is gone.
+    // The hover and focus marks over m_rcMark; drawn twice they are gone.
     void pDrawOverXOred();
+    void pDrawOverXOredProperty();
+    void pDrawOverXOredTabbed();
+    // The painters' last step in themes 1 and 4: the mark over the active tab. A paint covers a
+    // hover mark, so the poll that would take it away ends here.
+    void pMarkActiveTab();
+    void pHandleMouseMove(int Button, int Shift, float X, float Y);
+    // The hover mark over tab m_lHoverTab, and the poll that takes it away; procedure names the caller's style.
+    void pDrawOnMouseOver(const wchar_t* procedure);
+    // Starts (or restarts) the poll timer, or stops it with 0; failures are ignored.
+    void pSetHoverTimer(UINT interval) const;
+    void ShowHideFocusPropertyPages();
+    void ShowHideFocusTabbedDialog();
+    // Toggles the frame at rc in the active tab's caption colour and shows it.
+    void ToggleFocusFrame(const RECT& rc);
     tabstrip::TabPaint PaintInput(HDC dc, long style) const;
 
     // Input and the hook.

@@ -44,11 +44,6 @@ void TabStrip::UserControl_LostFocus() {
     });
 }
 
-void TabStrip::pShowHideFocus() {
-    // the focus rectangle is part of every paint while the strip has the focus
-    if (look_.ShowFocusRect) Refresh();
-}
-
 bool TabStrip::IsFocused() const {
     return m_bFocused;
 }
@@ -105,7 +100,10 @@ void TabStrip::UserControl_MouseDown(int Button, int Shift, float X, float Y) {
 }
 
 void TabStrip::UserControl_MouseMove(int Button, int Shift, float X, float Y) {
-    Reraised(L"UserControl_MouseMove", [&] { MouseMove.Raise(Short(Button), Short(Shift), X, Y); });
+    Reraised(L"UserControl_MouseMove", [&] {
+        MouseMove.Raise(Short(Button), Short(Shift), X, Y);
+        if (site_.Alive()) pHandleMouseMove(Button, Shift, X, Y);
+    });
 }
 
 void TabStrip::UserControl_MouseUp(int Button, int Shift, float X, float Y) {
@@ -117,7 +115,10 @@ void TabStrip::UserControl_MouseUp(int Button, int Shift, float X, float Y) {
 
 void TabStrip::pHandleMouseDown(int, int, float X, float Y) {
     Reraised(L"pHandleMouseDown", [&] {
-        if ((look_.TabTheme == 1 || look_.TabTheme == 4) && m_bMarkDrawn) m_bMarkDrawn = false;
+        if ((look_.TabTheme == 1 || look_.TabTheme == 4) && m_bMarkDrawn) {
+            m_bMarkDrawn = false; // the mark stays on the surface; a switch paints over it
+            pSetHoverTimer(0);
+        }
         const long x = std::lrint(X), y = std::lrint(Y);
         if (y > std::max(look_.ActiveTabHeight, look_.InActiveTabHeight)) return; // below the row
         for (long i = 0; i < TabCount(); ++i) {
@@ -139,10 +140,6 @@ void TabStrip::ScrollTabs(long delta) {
             SetActiveTab(m_lActiveTab + 1); // past the last tab is tab 0
         }
     });
-}
-
-void TabStrip::TimerEvent() {
-    // the hover mark's poll: nothing to take away while no mark is drawn
 }
 
 } // namespace tarvolin::controls

@@ -64,7 +64,7 @@ void TabStrip::SetFont(const forms::FontDescription& oNewFont) {
 }
 
 void TabStrip::SetFocusedColor(OleColor lNewValue) {
-    // the hover and focus mark is drawn over once more by the mark painter when there is one
+    // the redraw draws the active tab's mark in the new colour; a second XOR would take it away
     StoreAndNotify(&TabStripLook::FocusedColor, lNewValue, L"FocusedColor");
 }
 

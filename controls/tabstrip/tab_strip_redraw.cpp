@@ -167,11 +167,7 @@ void TabStrip::DrawTabsTabbedDialog() {
             m_aTabs[i].CloseBoxRect = row[i].closeBox;
         }
         tabstrip::PaintTabbedDialog(p, m_surface, m_aTabs);
-        if (theme == 1 || theme == 4) {
-            long active = m_lActiveTab;
-            m_rcMark = AryTabs(active).TabRect;
-            pDrawOverXOred();
-        }
+        if (theme == 1 || theme == 4) pMarkActiveTab();
     });
 }
 
@@ -196,11 +192,7 @@ void TabStrip::DrawTabsPropertyPages() {
             m_aTabs[i].CloseBoxRect = row[i].closeBox;
         }
         tabstrip::PaintPropertyPages(p, m_surface, m_aTabs);
-        if (theme == 1 || theme == 4) {
-            long active = m_lActiveTab;
-            m_rcMark = AryTabs(active).TabRect;
-            pDrawOverXOred();
-        }
+        if (theme == 1 || theme == 4) pMarkActiveTab();
     });
 }
 
@@ -211,10 +203,6 @@ void TabStrip::DrawControlBox(tabstrip::CloseBoxState state, long tab) {
         if (tab != -1 && (tab < 0 || tab >= TabCount())) Raise(forms::kSubscriptOutOfRange, L"AryTabs");
         tabstrip::PaintCloseBoxes(PaintInput(dc, look_.TabStyle), m_surface, m_aTabs, state, tab);
     });
-}
-
-void TabStrip::pDrawOverXOred() {
-    // the hover and focus marks come with their own painter; the rectangle is kept for them
 }
 
 void TabStrip::DrawImage(HDC lDestHDC, HBITMAP lhBmp, COLORREF lTransColor, int iLeft, int iTop, int iWidth,
