@@ -126,6 +126,24 @@ private:
     // Drawing, in button_paint.cpp.
     void DrawStyleEdges(int state);
     void DrawStyleShadow(int state);
+    // The computed looks, in button_looks.cpp.
+    void DrawStyleRoundedFrame(int state);
+    void DrawStyleSilver(int state);
+    void DrawStyleSoftBlue(int state);
+    void DrawStyleGlass(int state);
+    void DrawStyleGoldHover(int state);
+    void DrawStyleHoverGradient(int state);
+    void DrawStyleToolbar(int state);
+    void DrawStyleBanded(int state);
+    void DrawStyleNavyFrame(int state);
+    void DrawStyleSideGradient(int state);
+    // ButtonStyle 14, painted from fixed maps; in button_pixel_map.cpp.
+    void DrawStylePixelMap(int state);
+    void PaintPixelMapNormal();
+    void PaintPixelMapHot();
+    void PaintPixelMapDown();
+    void ShowContainerColour();
+    bool FocusWanted() const;
     void DrawCaptionAndPicture();
     void DrawPicture(const CaptionLayout& layout);
     void MeasureSurface();

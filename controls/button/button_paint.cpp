@@ -46,8 +46,41 @@ void ButtonCore::RedrawButton() {
     case 12:
         DrawStyleEdges(in_.ButtonState);
         break;
+    case 2:
+        DrawStyleRoundedFrame(in_.ButtonState);
+        break;
+    case 3:
+        DrawStyleSilver(in_.ButtonState);
+        break;
+    case 4:
+        DrawStyleSoftBlue(in_.ButtonState);
+        break;
     case 5:
         DrawStyleShadow(in_.ButtonState);
+        break;
+    case 6:
+        DrawStyleGlass(in_.ButtonState);
+        break;
+    case 7:
+        DrawStyleGoldHover(in_.ButtonState);
+        break;
+    case 8:
+        DrawStyleHoverGradient(in_.ButtonState);
+        break;
+    case 9:
+        DrawStyleToolbar(in_.ButtonState);
+        break;
+    case 10:
+        DrawStyleBanded(in_.ButtonState);
+        break;
+    case 13:
+        DrawStyleNavyFrame(in_.ButtonState);
+        break;
+    case 14:
+        DrawStylePixelMap(in_.ButtonState);
+        break;
+    case 15:
+        DrawStyleSideGradient(in_.ButtonState);
         break;
     default:
         break; // a look without a painter shows its caption and picture alone
@@ -133,27 +166,21 @@ void ButtonCore::DrawStyleShadow(int state) {
     const long border = ShiftColor(back, 0.3f);
     const long f = props_.Enabled ? back : ShiftColor(back, 0.1f); // a disabled button is lighter
 
-    // What the painter leaves untouched shows the container; its colour may be a system colour.
-    auto showContainer = [&] {
-        site_.SetSurfaceBackColor(OleColorToRgb(site_.AmbientBackColor()));
-        site_.ClearSurface();
-    };
-
     if (state == 0) ApplyButtonRegion();
     if (state == 0 || state == 1) {
-        showContainer();
+        ShowContainerColour();
         DrawFrame(dc, 6, 6, W - 9, H - 9, kShadowBands[0]);
         DrawFrame(dc, 5, 5, W - 7, H - 7, kShadowBands[1]);
         DrawFrame(dc, 4, 4, W - 5, H - 5, kShadowBands[2]);
         FillRectColor(dc, f, RECT{0, 0, W - 5, H - 5});
         DrawFrame(dc, 0, 0, W - 4, H - 4, border);
     } else if (state == 2) {
-        showContainer();
+        ShowContainerColour();
         FillRectColor(dc, f, RECT{3, 3, W, H});
         DrawFrame(dc, 3, 3, W - 3, H - 3, border);
     }
 
-    if (in_.m_bParentActive && props_.ShowFocusRect && (in_.m_bHasFocus || in_.m_bIsDefault)) {
+    if (FocusWanted()) {
         if (state == 2)
             FocusRect(dc, 6, 6, W - 3, H - 3);
         else
