@@ -96,7 +96,7 @@ void SaveAccount(const std::wstring& userName, const std::wstring& password) {
 
 ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
     : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount),
-      displayView_(*this, online_, connect, clock) {
+      displayView_(*this, online_, connect, clock), timed_(timedView_, clock) {
     g_current = this;
     entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
@@ -148,6 +148,11 @@ void ForMain::BindControlEvents() {
     Get<forms::CheckBox>(L"CheckOnLan").Click.Connect([this] { CheckOnLan_Click(); });
     Get<forms::Timer>(L"Timer1").TimerEvent.Connect([this] { Timer1_Timer(); });
     Get<forms::Timer>(L"Timer2").TimerEvent.Connect([this] { Timer2_Timer(); });
+    Get<forms::CheckBox>(L"Check1").Click.Connect([this] { timed_.Check1_Click(); });
+    Get<forms::CheckBox>(L"Check3").Click.Connect([this] { timed_.Check3_Click(); });
+    for (const wchar_t* picker : {L"DTPicker1", L"DTPicker2", L"DTPicker3", L"DTPicker4"})
+        Get<forms::DatePicker>(picker).Change.Connect([this] { timed_.DTPicker_Change(); });
+    Button(L"cmdTime").Click.Connect([this] { timed_.cmdTime_Click(); });
 }
 
 void ForMain::Form_Load() {

@@ -8,6 +8,8 @@
 #include "app/display/display_tick.h"
 #include "app/display/main_display_view.h"
 #include "app/online/online_session.h"
+#include "app/power/main_timed_view.h"
+#include "app/power/timed_tab.h"
 #include "app/settings/main_settings_view.h"
 #include "app/settings/settings_tab.h"
 #include "forms/form.h"
@@ -56,8 +58,12 @@ public:
     OnlineSession& Online() { return online_; }
     // The 1 s display tick: speeds, tray tip, status bar and clock; it holds IpHelper.
     DisplayTick& Display() { return display_; }
-    // The scheduled disconnect's time as applied ("yyyy-mm-dd hh:mm:ss"); empty until the first apply.
+    // The scheduled power action's and disconnect's times as applied ("yyyy-mm-dd hh:mm:ss"); empty until
+    // the first apply of each.
+    std::wstring PowerActionAt;
     std::wstring BreakAt;
+    // The "定时操作" tab; the display tick runs its power action.
+    TimedTab& Timed() { return timed_; }
 
     // Event handlers, by the names the dialer gives them.
     void Form_Load();
@@ -122,6 +128,8 @@ private:
     MainSettingsView settingsView_{*this, online_};
     SettingsTab settings_{settingsView_};
     MainDisplayView displayView_;
+    MainTimedView timedView_{*this, PowerActionAt, BreakAt};
+    TimedTab timed_;
     DisplayTick display_{displayView_};
     std::unique_ptr<ForMenu> menu_;
     std::unique_ptr<MainEntryView> entries_;

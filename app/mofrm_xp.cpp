@@ -19,6 +19,7 @@
 #include "platform/clock.h"
 #include "platform/message_sink.h"
 #include "platform/remote_access_system.h"
+#include "platform/system_power.h"
 
 namespace tarvolin::app::MofrmXP {
 
@@ -50,6 +51,9 @@ int Main() {
         ModConnect connect(service);
         UsageLogWriter writer(UsageLog::InFolder(forms::App::Path()));
         platform::SystemClock clock;
+        // only the dialer itself may power the machine off; every other program keeps the inert default
+        platform::WindowsSystemPower power;
+        const platform::ScopedSystemPower powerInPlace(power);
         ForMain main(connect, writer, clock);
         main.Show();
         return forms::RunMessageLoop();

@@ -19,7 +19,7 @@ constexpr const wchar_t* kHands[] = {L"Line1", L"Line2", L"Line3"};
 } // namespace
 
 void MainDisplayView::RunDuePowerAction() {
-    // the scheduled power-off and restart come with the schedule tab
+    main_.Timed().PowerActionTick();
 }
 
 bool MainDisplayView::IsConnected() {
