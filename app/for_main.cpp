@@ -5,11 +5,13 @@
 #include "app/entries/main_entry_view.h"
 #include "app/for_main_definition.h"
 #include "app/for_menu.h"
+#include "app/for_name.h"
 #include "app/mod_connect.h"
 #include "app/mod_main_connected_time.h"
 #include "app/mod_main_instance.h"
 #include "app/mod_main_msgbox.h"
 #include "app/res/resource.h"
+#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/do_events.h"
@@ -99,6 +101,7 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
       displayView_(*this, online_, connect, clock), timed_(timedView_, clock) {
     g_current = this;
     entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
+    logWindow_ = std::make_unique<ForName>(writer.Log(), this);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
         BindControlEvents();
@@ -143,6 +146,7 @@ void ForMain::BindControlEvents() {
     Button(L"ComCreat").Click.Connect([this] { ComCreat_Click(); });
     Button(L"ComDelete").Click.Connect([this] { ComDelete_Click(); });
     Button(L"ComDelAll").Click.Connect([this] { ComDelAll_Click(); });
+    Button(L"ComTimeData").Click.Connect([this] { ComTimeData_Click(); });
     Get<forms::CheckBox>(L"CheckAuto").Click.Connect([this] { CheckAuto_Click(); });
     Get<forms::CheckBox>(L"CheckLan").Click.Connect([this] { CheckLan_Click(); });
     Get<forms::CheckBox>(L"CheckOnLan").Click.Connect([this] { CheckOnLan_Click(); });

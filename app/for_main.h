@@ -31,6 +31,7 @@ class Clock;
 namespace tarvolin::app {
 
 class ForMenu;
+class ForName;
 class MainEntryView;
 class ModConnect;
 class PhonebookEntries;
@@ -50,6 +51,8 @@ public:
 
     // The tray menu's form, loaded at its first use.
     ForMenu& Menu();
+    // The usage-log window; its object lives as long as this one.
+    ForName& LogWindow();
 
     // The one notification-area record of the program.
     platform::NotifyIconRecord TrayIconData{};
@@ -83,6 +86,7 @@ public:
     void ComCreat_Click();
     void ComDelete_Click();
     void ComDelAll_Click();
+    void ComTimeData_Click();
 
     // The entry management of the new-connection tab.
     PhonebookEntries& Entries();
@@ -132,6 +136,7 @@ private:
     TimedTab timed_;
     DisplayTick display_{displayView_};
     std::unique_ptr<ForMenu> menu_;
+    std::unique_ptr<ForName> logWindow_;
     std::unique_ptr<MainEntryView> entries_;
 };
 

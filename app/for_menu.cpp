@@ -36,7 +36,7 @@ void ForMenu::MenuBreak_Click() {
 }
 
 void ForMenu::MenuTime_Click() {
-    // opens the usage-log window, which comes with the usage log
+    main_.ComTimeData_Click();
 }
 
 void ForMenu::MenuSetup_Click() {

@@ -1,0 +1,16 @@
+#include "app/for_main.h"
+#include "app/for_name.h"
+
+namespace tarvolin::app {
+
+ForName& ForMain::LogWindow() {
+    return *logWindow_;
+}
+
+void ForMain::ComTimeData_Click() {
+    // shown without an owner, so that it stays up while the main window hides to the tray
+    logWindow_->Show();
+    SetEnabled(false);
+}
+
+} // namespace tarvolin::app

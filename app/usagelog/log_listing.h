@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/usagelog/log_database.h"
+#include "app/usagelog/usage_log.h"
+
+namespace tarvolin::app {
+
+// What the log window lists: the whole table after a read or a delete, the matches after a search,
+// with their count and total. Each step opens the log, reads what it needs and closes it again, so
+// the writer is never kept out while the window is open; the list is a snapshot of that moment.
+class UsageLogListing {
+public:
+    explicit UsageLogListing(UsageLog log) : log_(std::move(log)) {}
+
+    // The whole table. On failure the list is empty and the count and total keep their last values.
+    LogError ReadAll();
+    // The records whose StartTime contains the pattern (an empty one: every record with a StartTime).
+    // On failure nothing changes.
+    LogError Search(std::wstring_view pattern);
+    // Deletes one record, then lists the whole table again. A failed delete changes nothing.
+    LogError Delete(std::int64_t id);
+
+    const std::vector<UsageRecord>& Records() const { return records_; }
+    // The count last read, none before the first read.
+    std::optional<std::int64_t> Count() const { return count_; }
+    // The total duration last read, in seconds; 0 before any.
+    double TotalSeconds() const { return totalSeconds_; }
+    // Whether the list shows matches of a search rather than the whole table.
+    bool Searched() const { return searched_; }
+
+private:
+    LogError Read(StartPattern pattern, LogDatabase& db);
+
+    UsageLog log_;
+    std::vector<UsageRecord> records_;
+    std::optional<std::int64_t> count_;
+    double totalSeconds_ = 0;
+    bool searched_ = false;
+};
+
+// What the log window tells the user when the log cannot be read or changed.
+std::wstring_view LogAccessText(LogError error);
+
+} // namespace tarvolin::app
