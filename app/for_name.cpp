@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/client_size.h"
+#include "app/for_adds.h"
 #include "app/for_main.h"
 #include "app/for_name_definition.h"
 #include "app/mod_main_duration.h"
@@ -36,7 +37,7 @@ forms::Grid::Row RowOf(const UsageRecord& record) {
 } // namespace
 
 ForName::ForName(UsageLog log, forms::Form* mainWindow)
-    : Form(L"ForName", ForNameDefinition()), listing_(std::move(log)), mainWindow_(mainWindow) {
+    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), mainWindow_(mainWindow) {
     LoadEvent.Connect([this] {
         Get<controls::SkinButton>(L"cmdSearch").Click.Connect([this] { cmdSearch_Click(); });
         Get<controls::SkinButton>(L"cmdAdd").Click.Connect([this] { cmdAdd_Click(); });
@@ -47,6 +48,13 @@ ForName::ForName(UsageLog log, forms::Form* mainWindow)
     UnloadEvent.Connect([this](bool&) {
         if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->SetEnabled(true);
     });
+}
+
+ForName::~ForName() = default;
+
+ForAdds& ForName::AddWindow() {
+    if (!addWindow_) addWindow_ = std::make_unique<ForAdds>(log_, this);
+    return *addWindow_;
 }
 
 forms::Grid& ForName::DataGrid1() const {
@@ -130,7 +138,8 @@ void ForName::cmdDel_Click() {
 }
 
 void ForName::cmdAdd_Click() {
-    // the hand entry comes with its own window
+    // without an owner: this window stays usable, and may close first
+    AddWindow().Show();
 }
 
 void ForName::cmdExit_Click() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "app/usagelog/log_listing.h"
@@ -12,6 +13,8 @@ class StatusBar;
 
 namespace tarvolin::app {
 
+class ForAdds;
+
 // The usage-log window: the records in a grid with their count and total duration, a filter by the
 // year, month and day of their start, a delete of the selected record, and the way to the hand entry.
 // The object outlives its window: the hand entry reloads it even while it is closed.
@@ -19,6 +22,7 @@ class ForName final : public forms::Form {
 public:
     // mainWindow is enabled again when this window unloads; nullptr for none.
     ForName(UsageLog log, forms::Form* mainWindow);
+    ~ForName() override;
 
     // Reads the whole table again into the grid, count and total; loads the window (hidden) when it
     // is not loaded. A log that cannot be read is told, and the window stays usable.
@@ -30,6 +34,8 @@ public:
     void cmdExit_Click();
 
     const UsageLogListing& Listing() const { return listing_; }
+    // The hand entry that "添 加" shows; its object lives as long as this one.
+    ForAdds& AddWindow();
 
 private:
     void ReadWholeLog();
@@ -40,8 +46,10 @@ private:
     forms::Grid& DataGrid1() const;
     forms::StatusBar& StatusBar1() const;
 
+    UsageLog log_;
     UsageLogListing listing_;
     forms::Form* mainWindow_;
+    std::unique_ptr<ForAdds> addWindow_;
 };
 
 } // namespace tarvolin::app

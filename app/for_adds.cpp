@@ -1,0 +1,138 @@
+#include "app/for_adds.h"
+
+#include "app/client_size.h"
+#include "app/for_main.h"
+#include "app/for_name.h"
+#include "app/mod_main_msgbox.h"
+#include "app/usagelog/hand_entry_record.h"
+#include "app/usagelog/log_listing.h"
+#include "controls/button/skin_button.h"
+#include "forms/intrinsic/combo_box.h"
+#include "forms/intrinsic/text_box.h"
+#include "forms/ready/date_picker.h"
+#include "forms/window_definition.h"
+
+namespace tarvolin::app {
+
+namespace {
+
+using forms::ControlDefinition;
+
+constexpr double kStoredWidth = 4350, kStoredHeight = 3810;
+const forms::FontDescription kSong9{L"宋体", 9};
+
+ControlDefinition Caption(const wchar_t* name, double left, double top, double width, const wchar_t* text) {
+    return {L"Label", name, -1, L"", {left, top, width, 255}, {{L"Caption", std::wstring(text)}, {L"BackStyle", 0}}};
+}
+
+ControlDefinition Picker(const wchar_t* name, forms::TwipsRect rect, bool time) {
+    return {L"DatePicker",
+            name,
+            -1,
+            L"",
+            rect,
+            {{L"Format", time ? 2 : 1}, {L"CustomFormat", std::wstring(time ? L"HH:mm:ss" : L"yyyy-MM-dd")}}};
+}
+
+ControlDefinition Button(const wchar_t* name, double left, const wchar_t* caption) {
+    return {L"SkinButton",
+            name,
+            -1,
+            L"",
+            {left, 3240, 1095, 375},
+            {{L"ButtonStyle", 5},
+             {L"BackColor", 0x606060},
+             {L"ForeColor", 0xFFFFFF},
+             {L"Font", kSong9},
+             {L"ShowFocusRect", true},
+             {L"Caption", std::wstring(caption)}}};
+}
+
+forms::WindowDefinition Build() {
+    forms::WindowDefinition d;
+    d.caption = L"添加数据";
+    d.rect = {0, 0, kStoredWidth, kStoredHeight};
+    // the skinned frame will draw the border and title bar; until then the window keeps the system's
+    d.borderStyle = forms::BorderStyle::FixedSingle;
+    d.maxButton = false;
+    d.minButton = false;
+    d.showInTaskbar = false;
+    d.startUpPosition = forms::StartUpPosition::CenterScreen;
+    d.controls = {
+        Caption(L"Label1", 240, 840, 975, L"上网时间:"),
+        Picker(L"DTPicker1", {1200, 795, 1455, 300}, false),
+        Picker(L"DTPicker2", {2760, 795, 1335, 300}, true),
+        Caption(L"Label2", 240, 1320, 975, L"持续时间:"),
+        Picker(L"DTPicker3", {1200, 1275, 1455, 255}, true),
+        Caption(L"Label3", 240, 1800, 975, L"断网状况:"),
+        {L"ComboBox", L"Combo1", -1, L"", {1200, 1760, 2895, 300}, {{L"Style", 0}}},
+        Caption(L"Label4", 240, 2280, 975, L"发送数据:"),
+        {L"TextBox", L"Text2", -1, L"", {1200, 2240, 2415, 270}, {}},
+        Caption(L"Label5", 3720, 2280, 495, L"KB/S"),
+        Caption(L"Label6", 240, 2760, 975, L"接受数据:"),
+        {L"TextBox", L"Text1", -1, L"", {1200, 2720, 2415, 270}, {}},
+        Caption(L"Label7", 3720, 2760, 495, L"KB/S"),
+        Button(L"SkinButton1", 1800, L"添 加"),
+        Button(L"SkinButton2", 3080, L"取 消"),
+    };
+    return d;
+}
+
+const forms::WindowDefinition& Definition() {
+    static const forms::WindowDefinition definition = Build();
+    return definition;
+}
+
+} // namespace
+
+ForAdds::ForAdds(UsageLog log, ForName* logWindow)
+    : Form(L"ForAdds", Definition()), log_(std::move(log)), logWindow_(logWindow) {
+    LoadEvent.Connect([this] {
+        Get<controls::SkinButton>(L"SkinButton1").Click.Connect([this] { SkinButton1_Click(); });
+        Get<controls::SkinButton>(L"SkinButton2").Click.Connect([this] { SkinButton2_Click(); });
+        Form_Load();
+    });
+}
+
+void ForAdds::Form_Load() {
+    if (ForMain* main = ForMain::Current()) SetIcon(main->Icon());
+    SetStoredSize(*this, kStoredWidth, kStoredHeight);
+    auto& combo = Get<forms::ComboBox>(L"Combo1");
+    combo.AddItem(L"正常断网");
+    combo.AddItem(L"异常断网");
+    combo.SetText(L"正常断网");
+    SYSTEMTIME now;
+    GetLocalTime(&now);
+    now.wMilliseconds = 0;
+    // the duration starts as the clock's time, not as zero
+    Get<forms::DatePicker>(L"DTPicker1").SetValue(now);
+    Get<forms::DatePicker>(L"DTPicker2").SetValue(now);
+    Get<forms::DatePicker>(L"DTPicker3").SetValue(now);
+}
+
+void ForAdds::SkinButton1_Click() {
+    HandEntry entry;
+    entry.Date = Get<forms::DatePicker>(L"DTPicker1").Value();
+    entry.StartTime = Get<forms::DatePicker>(L"DTPicker2").Value();
+    entry.Duration = Get<forms::DatePicker>(L"DTPicker3").Value();
+    entry.BreakNet = Get<forms::ComboBox>(L"Combo1").Text();
+    entry.SendData = Get<forms::TextBox>(L"Text2").Text();
+    entry.ReceData = Get<forms::TextBox>(L"Text1").Text();
+
+    LogError error = LogError::None;
+    {
+        LogOpened opened = log_.Open();
+        error = opened.Database ? opened.Database->Append(HandEntryRecord(entry)) : opened.Error;
+    }  // closed before anything is told or read again
+    if (error != LogError::None) {
+        ModMain::ShowMsgBox(LogAccessText(error), 0, L"错误提示", this);
+        return;
+    }
+    if (logWindow_) logWindow_->Form_Load();
+}
+
+void ForAdds::SkinButton2_Click() {
+    Unload();
+}
+
+} // namespace tarvolin::app
