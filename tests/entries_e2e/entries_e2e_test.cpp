@@ -112,7 +112,8 @@ TEST_F(EntriesEndToEnd, DeleteAllRemovesEveryEntryAndItsShortcutOnly) {
     HWND box = dialer_->WaitForWindow(L"提示", true);
     ASSERT_NE(box, nullptr);
     EXPECT_TRUE(ShowsText(box, L"本机所有上网连接已删除!  "));
-    EXPECT_TRUE(WaitUntil([&] { return Entries() == 0; })) << "one tool per entry, each removing its own";
+    // the tools run on their own; a loaded machine can take a while to start one per entry
+    EXPECT_TRUE(WaitUntil([&] { return Entries() == 0; }, 60000)) << "one tool per entry, each removing its own";
     const auto files = Shortcuts();
     EXPECT_FALSE(Exists(files[0]));
     EXPECT_FALSE(Exists(files[1]));

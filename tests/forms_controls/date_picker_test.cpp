@@ -3,20 +3,12 @@
 
 #include "forms/ready/date_picker.h"
 #include "tests/forms_controls/controls_test.h"
+#include "tests/support/system_time.h"
 
 namespace tarvolin::forms {
 namespace {
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME t{};
-    t.wYear = year;
-    t.wMonth = month;
-    t.wDay = day;
-    t.wHour = hour;
-    t.wMinute = minute;
-    t.wSecond = second;
-    return t;
-}
+using tarvolin::test::At;
 
 std::wstring Stamp(const SYSTEMTIME& t) {
     wchar_t text[32];

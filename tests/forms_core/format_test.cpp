@@ -2,21 +2,13 @@
 #include <windows.h>
 
 #include "forms/format.h"
+#include "tests/support/system_time.h"
 
 namespace {
 
 using namespace tarvolin::forms;
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    time.wSecond = second;
-    return time;
-}
+using tarvolin::test::At;
 
 // The test prefix is a Chinese Windows XP: short date yyyy-M-d, time H:mm:ss, "," between thousands.
 TEST(Format, DatesAndTimesInTheFixedAndTheUsersForms) {

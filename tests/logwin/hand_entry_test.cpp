@@ -17,22 +17,14 @@
 #include "forms/ready/status_bar.h"
 #include "tests/mainwin/windows_fixture.h"
 #include "tests/usagelog/log_fixture.h"
+#include "tests/support/system_time.h"
 
 namespace tarvolin::app::test {
 namespace {
 
 constexpr wchar_t kPassword[] = L"口令";
 
-SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    time.wSecond = second;
-    return time;
-}
+using tarvolin::test::At;
 
 TEST(HandEntryRecord, StoresTheStartZeroPaddedTheDurationInSecondsAndTheTextsAsTyped) {
     const struct {

@@ -21,6 +21,7 @@
 #include "platform/recording_message_sink.h"
 #include "platform/remote_access_double.h"
 #include "tests/usagelog/log_fixture.h"
+#include "tests/support/system_time.h"
 
 namespace tarvolin::testing {
 
@@ -37,16 +38,7 @@ private:
     std::int64_t baseMs_ = 0;
 };
 
-inline SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    time.wSecond = second;
-    return time;
-}
+using tarvolin::test::At;
 
 // The main window and its tray menu as the handlers see them.
 class FakeView final : public app::OnlineView {

@@ -14,20 +14,11 @@
 #include "platform/clock.h"
 #include "platform/recording_message_sink.h"
 #include "platform/recording_system_power.h"
+#include "tests/support/system_time.h"
 
 namespace tarvolin::app::test {
 
-inline SYSTEMTIME At(WORD year, WORD month, WORD day, WORD hour, WORD minute, WORD second, WORD ms = 0) {
-    SYSTEMTIME time{};
-    time.wYear = year;
-    time.wMonth = month;
-    time.wDay = day;
-    time.wHour = hour;
-    time.wMinute = minute;
-    time.wSecond = second;
-    time.wMilliseconds = ms;
-    return time;
-}
+using tarvolin::test::At;
 
 // A clock that stands still until a test moves it.
 class FakeClock final : public platform::Clock {
