@@ -39,7 +39,12 @@ void TabStrip::pDrawOverXOred() {
             pDrawOverXOredTabbed();
         else if (look_.TabStyle == 1)
             pDrawOverXOredProperty();
-        if (const HWND hwnd = site_.Window()) InvalidateRect(hwnd, &m_rcMark, FALSE);
+        if (const HWND hwnd = site_.Window()) {
+            // the band of the tab right of the active one starts a column left of the mark
+            RECT changed = m_rcMark;
+            --changed.left;
+            InvalidateRect(hwnd, &changed, FALSE);
+        }
     });
 }
 

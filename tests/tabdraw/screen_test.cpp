@@ -82,5 +82,70 @@ TEST(StripOnScreen, ShowsTheTabRowAndThePageBorderInTheThemesColours) {
     SaveScreen(area, "tab_strip.bmp");
 }
 
+// The strip's pixel as the screen shows it.
+COLORREF OnScreen(HWND strip, int x, int y) {
+    POINT at{x, y};
+    ClientToScreen(strip, &at);
+    forms::WindowDC screen(nullptr);
+    return PixelOf(screen.get(), at.x, at.y);
+}
+
+LPARAM At(POINT pt) {
+    return MAKELPARAM(pt.x, pt.y);
+}
+
+TEST(StripOnScreen, TheMouseBringsACloseBoxsLooksToTheScreen) {
+    StripWindow w;
+    TabStrip& strip = w.strip();
+    strip.SetUseControlBox(true);
+    Pump();
+    // the active tab's box: a press on it selects nothing, so nothing but the box is drawn
+    const RECT box = strip.Tabs()[0].CloseBoxRect;
+    const COLORREF start = Rgb(strip.ActiveTabBackStartColor()), end = 0x00F4F4F4, dark = 0x00C4C4C4;
+    const POINT in{box.left + 4, box.top + 4}, out{box.left - 3, box.top + 4};
+    const struct {
+        const char* look;
+        UINT message;
+        WPARAM keys;
+        POINT at;
+        COLORREF top, bottom; // of the gradient, its first and last rows
+    } steps[] = {
+        {"hover", WM_MOUSEMOVE, 0, in, start, dark},
+        {"pressed", WM_LBUTTONDOWN, MK_LBUTTON, in, dark, dark},
+        {"normal", WM_MOUSEMOVE, MK_LBUTTON, out, start, end},
+    };
+    for (const auto& step : steps) {
+        w.Send(step.message, step.keys, At(step.at));
+        Pump();
+        EXPECT_EQ(OnScreen(w.window(), box.left + 1, box.top + 1), step.top) << step.look;
+        EXPECT_EQ(OnScreen(w.window(), box.left + 1, box.bottom - 2), step.bottom) << step.look;
+    }
+    w.Send(WM_LBUTTONUP, 0, At(out));
+}
+
+TEST(StripOnScreen, TheHoverMarkRightOfTheActiveTabReachesTheScreenWithTheColumnLeftOfIt) {
+    StripWindow w;
+    TabStrip& strip = w.strip();
+    strip.SetTabTheme(1);
+    strip.SetActiveTab(2);
+    Pump();
+    const RECT tab = strip.Tabs()[3].TabRect;
+    const int x = tab.left - 1; // the band's rows all start here
+    std::vector<COLORREF> before;
+    for (int y = tab.top + 1; y <= tab.top + 3; ++y)
+        before.push_back(w.Surface(x, y));
+    POINT over{(tab.left + tab.right) / 2, 10};
+    POINT cursor = over;
+    ClientToScreen(w.window(), &cursor);
+    SetCursorPos(cursor.x, cursor.y); // the poll keeps the mark while the pointer is on the tab
+    w.Send(WM_MOUSEMOVE, 0, At(over));
+    Pump();
+    for (int y = tab.top + 1; y <= tab.top + 3; ++y) {
+        EXPECT_NE(w.Surface(x, y), before[static_cast<std::size_t>(y - tab.top - 1)]) << "row " << y;
+        EXPECT_EQ(OnScreen(w.window(), x, y), w.Surface(x, y)) << "row " << y;
+    }
+    SetCursorPos(0, 0);
+}
+
 } // namespace
 } // namespace tarvolin::test
