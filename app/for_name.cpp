@@ -116,10 +116,7 @@ void ForName::cmdSearch_Click() {
     if (LogError error = listing_.Search(pattern); error != LogError::None) return Tell(error);
     ShowListing();
     ShowCount();
-    if (listing_.Records().empty())
-        StatusBar1().SetPanelText(2, L"总耗时: 00:00:00");
-    else
-        ShowTotal();
+    ShowTotal();
 }
 
 void ForName::cmdDel_Click() {
@@ -130,10 +127,7 @@ void ForName::cmdDel_Click() {
     // the grid returns to the whole table (a failed delete left the list as it was)
     ShowListing();
     if (listing_.Count()) ShowCount();
-    if (listing_.Records().empty())
-        StatusBar1().SetPanelText(2, L"总耗时: 00:00:00");
-    else
-        ShowTotal();
+    ShowTotal();
     Tell(error);
 }
 

@@ -9,8 +9,7 @@ LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
     if (LogError error = db.Total(pattern, totals); error != LogError::None) return error;
     records_ = std::move(records);
     count_ = static_cast<std::int64_t>(records_.size());
-    // an empty set keeps the last total: the window shows zero for it in words of its own
-    if (!records_.empty()) totalSeconds_ = totals.SumOfData;
+    totalSeconds_ = totals.SumOfData;  // 0 for no record: the window outlives its shows, so no total may linger
     searched_ = pattern.has_value();
     return LogError::None;
 }

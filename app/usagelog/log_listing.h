@@ -29,7 +29,7 @@ public:
     const std::vector<UsageRecord>& Records() const { return records_; }
     // The count last read, none before the first read.
     std::optional<std::int64_t> Count() const { return count_; }
-    // The total duration last read, in seconds; 0 before any.
+    // The total duration last read, in seconds; 0 before any and after a read that found no record.
     double TotalSeconds() const { return totalSeconds_; }
     // Whether the list shows matches of a search rather than the whole table.
     bool Searched() const { return searched_; }

@@ -184,6 +184,13 @@ TEST_F(LogWindow, DeletingTheOnlyRecordLeavesZero) {
     EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
     ClickDelete();
     EXPECT_EQ(Panel(1), L"次数:  0 次");
+
+    // the window object outlives its shows: the next one reads the empty table anew
+    Click(window_->Get<controls::SkinButton>(L"cmdExit"));
+    ASSERT_FALSE(window_->Loaded());
+    window_->Show();
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
 }
 
 TEST_F(LogWindow, ALogThatCannotBeReadIsToldAndTheWindowStaysUsable) {
