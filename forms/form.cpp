@@ -429,8 +429,12 @@ void Form::ApplyStartUpPosition(HWND owner) {
     RECT area{};
     if (startUpPosition_ == StartUpPosition::CenterScreen) {
         area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    } else if (startUpPosition_ == StartUpPosition::CenterOwner && owner) {
-        GetWindowRect(owner, &area);
+    } else if (startUpPosition_ == StartUpPosition::CenterOwner) {
+        // over an owner the user cannot see (none, hidden, not yet placed) the window would be lost
+        if (owner && IsWindowVisible(owner) && !IsIconic(owner))
+            GetWindowRect(owner, &area);
+        else
+            SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
     } else {
         return;
     }

@@ -21,6 +21,7 @@ namespace tarvolin::forms {
 // 0 borderless (WS_POPUP, as framed windows are stored), 1 fixed single, 2 sizable, 3 fixed dialog.
 enum class BorderStyle { None = 0, FixedSingle = 1, Sizable = 2, FixedDialog = 3 };
 enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+// CenterOwner without an owner in sight centres on the screen's work area.
 enum class StartUpPosition { Manual = 0, CenterOwner = 1, CenterScreen = 2 };
 // Why a form is asked to unload (the QueryUnload reason).
 enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager = 3 };

@@ -38,6 +38,12 @@ TEST_F(Startup, WithoutAUsableNetLogsShowsOnlyTheErrorAndEnds) {
         HWND box = dialer.WaitForWindow(L"错误提示", true);
         ASSERT_NE(box, nullptr);
         EXPECT_TRUE(ShowsText(box, L"丢失系统数据文件(NetLogs.dll),请重新更新程序."));
+        RECT area{}, placed{};
+        SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+        GetWindowRect(box, &placed);
+        // no window of the dialer to stand over: the middle of the work area
+        EXPECT_NEAR((placed.left + placed.right) / 2.0, (area.left + area.right) / 2.0, 1);
+        EXPECT_NEAR((placed.top + placed.bottom) / 2.0, (area.top + area.bottom) / 2.0, 1);
         for (HWND window : dialer.Windows())
             EXPECT_NE(TitleOf(window), kMainCaption);
 

@@ -139,6 +139,43 @@ TEST_F(ThemedBox, ABoxFromATickDuringAnotherIsABoxOfItsOwn) {
     EXPECT_TRUE(LoadedFormsNamed(L"ForMsgx").empty());
 }
 
+TEST_F(ThemedBox, ABoxOpensCentredOverAShownOwnerAndElseOnTheWorkArea) {
+    const auto placeOfBox = [](forms::Form* owner) {
+        RECT box{};
+        Later driver(10, [&] {
+            forms::Form& open = OpenBox();
+            GetWindowRect(open.hWnd(), &box);
+            Click(open.Get<SkinButton>(L"cmdButton", 0));
+        });
+        ModMain::ShowMsgBox(L"居中", 0, L"错误提示", owner);
+        EXPECT_TRUE(driver.Ran());
+        return box;
+    };
+    const auto expectCentredOver = [](const RECT& box, const RECT& over) {
+        EXPECT_NEAR((box.left + box.right) / 2.0, (over.left + over.right) / 2.0, 1);
+        EXPECT_NEAR((box.top + box.bottom) / 2.0, (over.top + over.bottom) / 2.0, 1);
+    };
+    RECT workArea{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &workArea, 0);
+    forms::Form owner(L"Owner"); // as the main window is while it loads: not placed, not shown
+    owner.Load();
+    ASSERT_EQ(GetActiveWindow(), nullptr) << "no active window to take as the owner";
+    {
+        SCOPED_TRACE("no owner");
+        expectCentredOver(placeOfBox(nullptr), workArea);
+    }
+    {
+        SCOPED_TRACE("an owner not shown");
+        expectCentredOver(placeOfBox(&owner), workArea);
+    }
+    owner.Move(300, 450);
+    owner.Show();
+    RECT shown{};
+    GetWindowRect(owner.hWnd(), &shown);
+    SCOPED_TRACE("an owner shown");
+    expectCentredOver(placeOfBox(&owner), shown);
+}
+
 TEST_F(ThemedBox, EachCallStartsFromTheStoredBox) {
     ForMsgx box;
     Seen second;
