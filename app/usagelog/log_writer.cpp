@@ -1,8 +1,6 @@
 #include "app/usagelog/log_writer.h"
 
-#include <windows.h>
-
-#include "platform/message_sink.h"
+#include "app/mod_main_msgbox.h"
 
 namespace tarvolin::app {
 
@@ -26,7 +24,7 @@ void UsageLogWriter::ReportFailure() {
     if (!unreported_) return;
     const LogError error = *unreported_;
     unreported_.reset();  // before the box: its message loop may run another tick
-    platform::CurrentMessageSink().Show(LogFailureText(error), L"错误提示", MB_OK | MB_ICONWARNING);
+    ModMain::ShowMsgBox(LogFailureText(error), 0, L"错误提示");
 }
 
 std::wstring_view LogFailureText(LogError error) {

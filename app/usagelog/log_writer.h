@@ -20,7 +20,7 @@ public:
     bool WriteOnlineRecord(const OnlinePeriod& period, std::wstring_view breakNet, TrafficForm form);
 
     // The message for the first failure of a run of failures (a run ends with a stored record), shown
-    // once through the message sink. The caller runs it after it has closed the period.
+    // once in a themed box. The caller runs it after it has closed the period.
     void ReportFailure();
 
     const UsageLog& Log() const { return log_; }

@@ -41,9 +41,11 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
         rig.session.Connect();
         rig.session.Disconnect(DisconnectFrom::Window);
         EXPECT_FALSE(rig.session.Book().OnlineOpen());
-        EXPECT_EQ(rig.sink.shown.size(), 1u) << "told once for the run of failures";
+        ASSERT_EQ(rig.boxes.shown.size(), 1u) << "told once for the run of failures";
+        EXPECT_EQ(rig.boxes.shown[0].caption, L"错误提示");
+        EXPECT_TRUE(rig.sink.shown.empty()) << "in the themed box, not the system's";
         rig.RunFor(10000);
-        EXPECT_EQ(rig.sink.shown.size(), 1u);
+        EXPECT_EQ(rig.boxes.shown.size(), 1u);
 
         holder.reset();
         if (trouble != Trouble::Locked) {

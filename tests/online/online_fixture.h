@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/mod_connect.h"
+#include "app/recording_msg_box.h"
 #include "app/online/online_session.h"
 #include "app/online/online_view.h"
 #include "app/usagelog/log_database.h"
@@ -155,6 +156,8 @@ public:
     LineClock clock{ras.line.now};
     platform::RecordingMessageSink sink;
     platform::ScopedMessageSink sinkScope{sink};
+    app::RecordingMsgBox boxes; // the writer's own warnings
+    app::ScopedMsgBoxPresenter boxesScope{boxes};
     FakeView view;
     std::vector<std::pair<std::wstring, std::wstring>> savedAccounts;
     app::OnlineSession session{

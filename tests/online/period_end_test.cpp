@@ -96,6 +96,7 @@ TEST_F(PeriodEndTest, EveryEndWritesItsRecord) {
         EXPECT_FALSE(test.LineUp());
         EXPECT_EQ(test.session.DropSeconds(), 0);
         EXPECT_TRUE(test.sink.shown.empty());
+        EXPECT_TRUE(test.boxes.shown.empty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"
 #include "platform/recording_message_sink.h"
 #include "app/usagelog/utf8.h"
@@ -80,13 +81,13 @@ protected:
     }
     // What the user is told once the caller has closed the period.
     Texts Told(UsageLogWriter* writer = nullptr) {
-        sink_.shown.clear();
+        boxes_.shown.clear();
         (writer ? *writer : writer_).ReportFailure();
         Texts texts;
-        for (const auto& box : sink_.shown) {
+        for (const auto& box : boxes_.shown) {
             EXPECT_EQ(box.caption, L"错误提示");
-            EXPECT_EQ(box.flags, UINT(MB_OK | MB_ICONWARNING));
-            texts.push_back(box.text);
+            EXPECT_EQ(box.flags, 0);
+            texts.push_back(box.prompt);
         }
         return texts;
     }
@@ -105,8 +106,8 @@ protected:
     static inline const OnlinePeriod kPeriod{L"2009-9-6 14:03:05", 60, 1024, 2048};
     TempFolder folder_;
     std::wstring path_ = folder_.File(L"NetLogs.dll");
-    tarvolin::platform::RecordingMessageSink sink_;
-    tarvolin::platform::ScopedMessageSink scope_{sink_};
+    tarvolin::app::RecordingMsgBox boxes_;
+    tarvolin::app::ScopedMsgBoxPresenter boxesInPlace_{boxes_};
     UsageLogWriter writer_{LogWithPassword(path_, L"pw", 100ms)};
 };
 
