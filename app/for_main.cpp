@@ -200,7 +200,7 @@ void ForMain::Form_Load() {
 
     Get<forms::ComboBox>(L"CComTime").SetText(L"5秒");
 
-    // the online periods start with the window, which is loaded once: nothing is open, nothing dialled
+    online_.ResetAtLoad();
 
     Get<forms::DatePicker>(L"DTPicker1").SetValue(Today());
     Get<forms::DatePicker>(L"DTPicker3").SetValue(Today());

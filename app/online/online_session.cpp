@@ -106,6 +106,11 @@ void OnlineSession::QueryUnload() {
     writer_.ReportFailure();
 }
 
+void OnlineSession::ResetAtLoad() {
+    book_.Close();
+    hasDialled_ = false;
+}
+
 void OnlineSession::AdoptConnectionAtLaunch() {
     Open(StartTag::AtLaunch);
     hasDialled_ = true;

@@ -47,6 +47,9 @@ public:
     // Timer1, every 200 ms.
     void MonitorTick();
 
+    // The main window's load: no period open or owned, no start tag, nothing dialled, whatever a tick
+    // inside a box of an earlier load step found.
+    void ResetAtLoad();
     // The main window's load finding a connection up: a period opens now, as the program's own.
     void AdoptConnectionAtLaunch();
 

@@ -57,7 +57,7 @@ protected:
 
     platform::RemoteAccessDouble ras;
     ModConnect connect{ras, ras.Pause()};
-    // no period ends in these tests; a record would find no log and be told through the sink
+    // no period ends in these tests; a record would find no log and be told in a box
     UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
     platform::SystemClock clock;
     platform::RecordingMessageSink sink;
@@ -151,6 +151,23 @@ TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
         EXPECT_EQ(main.Online().Book().Tag(), c.tag);
         EXPECT_EQ(main.Online().HasDialled(), c.tag != StartTag::None);
     }
+}
+
+TEST_F(MainWindow, ATickInsideABoxOfAnEarlierLoadStepLeavesNoPeriodOpen) {
+    ras.AddEntry(L"宽带连接");
+    forms::SaveSetting(L"Tarvolin", L"Other", L"AutoStart", L"1");
+    startup.failWith = ERROR_ACCESS_DENIED; // the start-with-Windows box at the settings step
+    ForMain& main = Open();
+    boxes.whileShown = [&] {
+        // the monitor meets a line that comes and goes while the box is up
+        ras.Connect(L"宽带连接");
+        main.Online().MonitorTick();
+        ras.line.state.connections.clear();
+    };
+    main.Show();
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_FALSE(main.Online().Book().OnlineOpen());
+    EXPECT_FALSE(main.Online().HasDialled());
 }
 
 TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
