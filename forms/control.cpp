@@ -20,6 +20,7 @@ void Control::SetContainer(ControlContainer& container) {
     container_ = &container;
     if (hWnd() && container.ContainerWindow()) {
         SetParent(hWnd(), container.ContainerWindow());
+        Stack(true);  // the newest of its new siblings
         PlaceWindow();
     }
 }
@@ -79,9 +80,22 @@ void Control::SetToolTipText(std::wstring text) {
     if (form_) form_->UpdateToolTip(*this);
 }
 
-void Control::ZOrder(int position) {
+void Control::ZOrder(int position) { Stack(position == 0); }
+
+void Control::Stack(bool onTop) {
     if (!hWnd()) return;
-    SetWindowPos(hWnd(), position == 0 ? HWND_TOP : HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    HWND place = onTop ? HWND_TOP : HWND_BOTTOM;
+    if (onTop == Lightweight()) {
+        // the top of the lightweight layer, or the bottom of the windowed one: just under the lowest
+        // windowed sibling (windows not of ours count as windowed)
+        place = HWND_TOP;
+        for (HWND sibling = GetWindow(GetParent(hWnd()), GW_CHILD); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT)) {
+            if (sibling == hWnd()) continue;
+            const auto* control = dynamic_cast<const Control*>(Window::FromHandle(sibling));
+            if (!control || !control->Lightweight()) place = sibling;
+        }
+    }
+    SetWindowPos(hWnd(), place, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
 void Control::SetFocus() {
@@ -94,14 +108,26 @@ void Control::Refresh() {
 
 void Control::CreateWindowIn(HWND, const RECT&) {}
 
+void Control::RecreateWindow() {
+    HWND parent = hWnd() ? GetParent(hWnd()) : nullptr;
+    if (!parent) return;
+    HWND above = GetWindow(hWnd(), GW_HWNDPREV);  // null when it lies on top
+    DestroyHandle();
+    CreateWindowIn(parent, PixelRect());
+    if (!hWnd()) return;
+    SetWindowPos(hWnd(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    if (form_) form_->UpdateToolTip(*this);
+}
+
 void Control::ReadProperties(const PropertyBag&) {}
 
 void Control::WriteProperties(PropertyBag&) const {}
 
 void Control::ReadExtender(const PropertyBag& settings) {
-    visible_ = settings.ReadBoolean(L"Visible", true);
-    enabled_ = settings.ReadBoolean(L"Enabled", true);
-    tabStop_ = settings.ReadBoolean(L"TabStop", true);
+    // a missing key keeps the kind's own default (a label is no tab stop)
+    visible_ = settings.ReadBoolean(L"Visible", visible_);
+    enabled_ = settings.ReadBoolean(L"Enabled", enabled_);
+    tabStop_ = settings.ReadBoolean(L"TabStop", tabStop_);
     toolTipText_ = settings.ReadString(L"ToolTipText", L"");
     tag_ = settings.ReadString(L"Tag", L"");
     align_ = static_cast<Align>(settings.ReadLong(L"Align", 0));

@@ -77,7 +77,8 @@ public:
     const std::wstring& Tag() const { return tag_; }
     void SetTag(std::wstring tag) { tag_ = std::move(tag); }
 
-    // 0 brings the control to the front of its siblings, 1 sends it to the back.
+    // 0 brings the control to the front of its siblings, 1 sends it to the back; a lightweight control
+    // moves only among the lightweight ones, under every windowed sibling.
     void ZOrder(int position = 0);
     void SetFocus();
     // Repaints the window now.
@@ -128,11 +129,20 @@ protected:
 
     // WS_CHILD, WS_CLIPSIBLINGS and the bits of Visible, Enabled and TabStop.
     DWORD ChildStyle() const;
+    // Makes the window again through CreateWindowIn (for a style only creation takes), in the same
+    // place among its siblings and with its tool tip.
+    void RecreateWindow();
+    // True for a control that stands for one painted on its container (a label, an image): its window
+    // lies under every windowed sibling, as the container's own drawing would.
+    virtual bool Lightweight() const { return false; }
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     friend class Form;
     void PlaceWindow();
+    // Puts the window at the top or the bottom of its layer among its siblings. Each new window goes on
+    // top, so siblings stack in the order they were made: a later one lies above an earlier one.
+    void Stack(bool onTop);
 
     void ReadExtender(const PropertyBag& settings);
 

@@ -11,6 +11,7 @@
 #include "forms/input.h"
 #include "forms/key_routing.h"
 #include "forms/ole_color.h"
+#include "forms/tab_order.h"
 #include "forms/units.h"
 #include "forms/window_definition.h"
 
@@ -490,6 +491,7 @@ void Form::MakeControlWindow(Control& control) {
     if (control.hWnd()) return;
     HWND parent = control.container_ ? control.container_->ContainerWindow() : hWnd();
     control.CreateWindowIn(parent ? parent : hWnd(), control.PixelRect());
+    control.Stack(true);  // a control made later lies above those made before it
     UpdateToolTip(control);
 }
 
@@ -556,7 +558,7 @@ void Form::FocusNextControl(bool forward) {
     if (!hWnd()) return;
     HWND focus = GetFocus();
     if (!IsInside(focus, hWnd()) || focus == hWnd()) focus = nullptr;
-    if (HWND next = GetNextDlgTabItem(hWnd(), focus, forward ? FALSE : TRUE)) ::SetFocus(next);
+    if (HWND next = NextTabStop(*this, focus, forward)) ::SetFocus(next);
 }
 
 // ---- tool tips ----
@@ -639,7 +641,7 @@ LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
     Activate.Raise();
     if (!token || !hWnd()) return 0;
     // the control that had the focus gets it back; at first the first tab stop
-    HWND target = IsInside(lastFocus_, hWnd()) ? lastFocus_ : GetNextDlgTabItem(hWnd(), nullptr, FALSE);
+    HWND target = IsInside(lastFocus_, hWnd()) ? lastFocus_ : NextTabStop(*this, nullptr, true);
     if (target && !HIWORD(wParam)) {
         ::SetFocus(target);
         return 0;

@@ -120,10 +120,7 @@ void ComboBox::ReadProperties(const PropertyBag& settings) {
     if (kind != kind_) {
         // the style belongs to the window: make it again
         kind_ = kind;
-        if (HWND parent = hWnd() ? GetParent(hWnd()) : nullptr) {
-            DestroyHandle();
-            CreateWindowIn(parent, PixelRect());
-        }
+        RecreateWindow();
     }
     for (const std::wstring& item : ReadTextList(settings, L"List"))
         AddItem(item);

@@ -68,10 +68,7 @@ void DatePicker::ReadProperties(const PropertyBag& settings) {
         // the kind belongs to the window: make it again, with the value it holds
         value_ = Value();
         kind_ = kind;
-        if (HWND parent = hWnd() ? GetParent(hWnd()) : nullptr) {
-            DestroyHandle();
-            CreateWindowIn(parent, PixelRect());
-        }
+        RecreateWindow();
     }
     SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
     SetCustomFormat(settings.ReadString(L"CustomFormat", L""));

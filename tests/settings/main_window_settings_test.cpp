@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/account_password.h"
 #include "app/autorun.h"
@@ -14,6 +16,7 @@
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"
 #include "forms/intrinsic/check_box.h"
+#include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"
 #include "platform/clock.h"
 #include "platform/recording_message_sink.h"
@@ -22,6 +25,7 @@
 #include "platform/remote_access_double.h"
 #include "platform/system_code_page.h"
 #include "tests/mainwin/windows_fixture.h"
+#include "tests/support/screen.h"
 
 namespace tarvolin::app::test {
 namespace {
@@ -147,6 +151,51 @@ TEST_F(MainWindowSettings, TheAccountBoxesSelectTheirWholeTextWhenTheFocusArrive
                 EXPECT_EQ(box.SelLength(), static_cast<int>(text.size()));
             }
         }
+    }
+}
+
+// What the screen shows inside a box (its frame and drop button left out): none of the check box's back
+// colour, and the dark ink of the box's text across its middle.
+bool ShowsItsOwnFace(HWND box) {
+    RECT inside;
+    GetWindowRect(box, &inside);
+    InflateRect(&inside, -3, -3);
+    inside.right -= 17;
+    const int width = inside.right - inside.left, middle = (inside.bottom - inside.top) / 2;
+    const std::vector<COLORREF> pixels = tarvolin::test::ScreenPixels(inside);
+    bool ink = false;
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        const COLORREF pixel = pixels[i];
+        if (pixel == 0xF4F4F4) return false;
+        const bool dark = GetRValue(pixel) < 0x80 && GetGValue(pixel) < 0x80 && GetBValue(pixel) < 0x80;
+        if (dark && std::abs(static_cast<int>(i) / width - middle) <= 3) ink = true;
+    }
+    return ink;
+}
+
+TEST_F(MainWindowSettings, TheRedialCountAndIntervalLieAboveTheirCheckBox) {
+    ForMain& main = Open();
+    main.Show();
+    SetForegroundWindow(main.hWnd());
+    controls::TabStrip& strip = main.Get<controls::TabStripControl>(L"TabStrip1").Strip();
+    forms::CheckBox& redial = Box(main, L"CheckOnLan");
+    const HWND count = main.Get<forms::ComboBox>(L"CComNums").hWnd();
+    const HWND interval = main.Get<forms::ComboBox>(L"CComTime").hWnd();
+    for (const char* when : {"first shown", "shown again"}) {
+        SCOPED_TRACE(when);
+        strip.SetActiveTab(0);
+        strip.SetActiveTab(3);
+        Box(main, L"CheckAuto").SetFocus();  // neither box drawn as focused
+        EXPECT_TRUE(tarvolin::test::PumpUntil([&] { return ShowsItsOwnFace(count) && ShowsItsOwnFace(interval); }));
+
+        tarvolin::test::ClickAt(tarvolin::test::CentreOf(count));
+        EXPECT_TRUE(tarvolin::test::PumpUntil([&] { return IsChild(count, GetFocus()) != FALSE; })) << "the count's edit";
+        tarvolin::test::ClickAt(tarvolin::test::CentreOf(interval));
+        EXPECT_TRUE(tarvolin::test::PumpUntil([&] { return SendMessageW(interval, CB_GETDROPPEDSTATE, 0, 0) != 0; }));
+        EXPECT_EQ(GetFocus(), interval);
+        SendMessageW(interval, CB_SHOWDROPDOWN, FALSE, 0);
+        EXPECT_EQ(redial.Value(), 0);
+        EXPECT_TRUE(boxes.shown.empty());
     }
 }
 
