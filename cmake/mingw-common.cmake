@@ -1,6 +1,6 @@
-# The -posix compilers: GoogleTest needs std::mutex, and the product uses the same thread model.
-set(CMAKE_C_COMPILER ${TARVOLIN_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TARVOLIN_TRIPLE}-g++-posix)
+# Debian's mingw-w64 compilers of the thread model the target's toolchain file names.
+set(CMAKE_C_COMPILER ${TARVOLIN_TRIPLE}-gcc-${TARVOLIN_THREADS})
+set(CMAKE_CXX_COMPILER ${TARVOLIN_TRIPLE}-g++-${TARVOLIN_THREADS})
 set(CMAKE_RC_COMPILER ${TARVOLIN_TRIPLE}-windres)
 set(CMAKE_AR ${TARVOLIN_TRIPLE}-ar)
 set(CMAKE_RANLIB ${TARVOLIN_TRIPLE}-ranlib)
