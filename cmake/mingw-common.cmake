@@ -1,6 +1,6 @@
-# The -posix compilers: GoogleTest needs std::mutex, and the product uses the same thread model.
-set(CMAKE_C_COMPILER ${TARVOLIN_TRIPLE}-gcc-posix)
-set(CMAKE_CXX_COMPILER ${TARVOLIN_TRIPLE}-g++-posix)
+# Debian's mingw-w64 compilers of the thread model the target's toolchain file names.
+set(CMAKE_C_COMPILER ${TARVOLIN_TRIPLE}-gcc-${TARVOLIN_THREADS})
+set(CMAKE_CXX_COMPILER ${TARVOLIN_TRIPLE}-g++-${TARVOLIN_THREADS})
 set(CMAKE_RC_COMPILER ${TARVOLIN_TRIPLE}-windres)
 set(CMAKE_AR ${TARVOLIN_TRIPLE}-ar)
 set(CMAKE_RANLIB ${TARVOLIN_TRIPLE}-ranlib)
@@ -8,3 +8,16 @@ set(CMAKE_FIND_ROOT_PATH /usr/${TARVOLIN_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+
+# A build tree keeps the compilers it found first; when these are others, it finds them again.
+set(_found ${CMAKE_BINARY_DIR}/CMakeFiles/${CMAKE_VERSION})
+if(EXISTS ${_found}/CMakeCXXCompiler.cmake)
+    file(READ ${_found}/CMakeCXXCompiler.cmake _text)
+    string(FIND "${_text}" "/${CMAKE_CXX_COMPILER}\")" _at)
+    if(_at EQUAL -1)
+        file(REMOVE ${_found}/CMakeCCompiler.cmake ${_found}/CMakeCXXCompiler.cmake)
+        foreach(_tool C_COMPILER_AR C_COMPILER_RANLIB CXX_COMPILER_AR CXX_COMPILER_RANLIB)
+            unset(CMAKE_${_tool} CACHE)
+        endforeach()
+    endif()
+endif()

@@ -6,6 +6,10 @@ else()
     set(TARVOLIN_ARCH_FLAGS)
 endif()
 
+if(TARVOLIN_TESTS AND TARVOLIN_THREADS STREQUAL "win32")
+    message(FATAL_ERROR "The tests need std::thread, which the -win32 compilers lack: build them with the win64 preset")
+endif()
+
 # SQLite, built from Debian's source package by scripts/setup
 set(_sqlite_dir "${TARVOLIN_DEPS_DIR}/sqlite-${CMAKE_SYSTEM_PROCESSOR}")
 if(NOT EXISTS "${_sqlite_dir}/lib/libsqlite3.a")
