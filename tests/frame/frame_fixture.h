@@ -1,5 +1,6 @@
 #pragma once
 
+#include <gtest/gtest.h>
 #include <windows.h>
 
 #include <memory>
@@ -9,6 +10,7 @@
 #include "controls/frame/skin_frame.h"
 #include "forms/form.h"
 #include "forms/window_definition.h"
+#include "tests/support/message_pump.h"
 
 namespace tarvolin::test {
 
@@ -64,9 +66,17 @@ private:
 // A control of the test window placed inside the frame, its top in pixels.
 forms::ControlDefinition Inside(const wchar_t* kind, const wchar_t* name, double topPixels);
 
-// Runs every queued message of this thread.
-void Pump();
-// The keyboard state GetKeyState reports: Shift 1, Ctrl 2, Alt 4.
-void SetModifiers(int shift);
+// Each test starts with no report and the visual style off, and ends with no report.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ReportBoxes().clear();
+        VisualStyle() = {};
+    }
+    void TearDown() override {
+        VisualStyle() = {};
+        EXPECT_TRUE(ReportBoxes().empty()) << "a frame reported an error";
+    }
+};
 
 } // namespace tarvolin::test

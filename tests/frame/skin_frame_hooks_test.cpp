@@ -18,16 +18,8 @@ using forms::UnloadMode;
 
 constexpr COLORREF kMark = 0x0000FF;
 
-class FrameHooks : public ::testing::Test {
+class FrameHooks : public FrameTest {
 protected:
-    void SetUp() override {
-        ReportBoxes().clear();
-        VisualStyle() = {};
-    }
-    void TearDown() override {
-        VisualStyle() = {};
-        EXPECT_TRUE(ReportBoxes().empty());
-    }
     // A mark on the bar's dark band that only a repaint takes away.
     static void Mark(FrameHost& host) { SetPixel(host.frame().SurfaceDC(), 100, 20, kMark); }
 };

@@ -12,10 +12,8 @@ namespace {
 
 using forms::PropertyBag;
 
-class FrameLayout : public ::testing::Test {
+class FrameLayout : public FrameTest {
 protected:
-    void SetUp() override { ReportBoxes().clear(); }
-    void TearDown() override { EXPECT_TRUE(ReportBoxes().empty()); }
 
     static std::vector<forms::ControlDefinition> ThreeLabels() {
         return {Inside(L"Label", L"Label1", 30), Inside(L"Label", L"Label2", 60), Inside(L"Label", L"Label3", 80)};

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/handles.h"
 #include "tests/frame/frame_fixture.h"
@@ -41,10 +43,8 @@ private:
     forms::unique_hicon icon_;
 };
 
-class FramePaint : public ::testing::Test {
+class FramePaint : public FrameTest {
 protected:
-    void SetUp() override { ReportBoxes().clear(); }
-    void TearDown() override { EXPECT_TRUE(ReportBoxes().empty()); }
 
     // The first column from `from` in the solid band (rows 9 to 30) that is not the band's colour.
     static int FirstMark(FrameHost& host, int from) {
@@ -113,6 +113,35 @@ TEST_F(FramePaint, TheHouseLookPaintsItsTitleRowsBorderAndCorners) {
         EXPECT_EQ(host.At(p.x, p.y), p.colour) << p.x << "," << p.y;
     EXPECT_LT(GetRValue(host.At(150, 32)), GetRValue(back)) << "the shadow under the bar";
     EXPECT_EQ(host.At(150, 39), back);
+}
+
+TEST_F(FramePaint, EveryStyleHasItsBarAndKeepsTheBorder) {
+    // black to red, no shadow: the row under the bar shows the bar's own edge
+    constexpr COLORREF black = 0x000000, red = 0x0000FF;
+    const COLORREF back = GetSysColor(COLOR_BTNFACE);
+    struct Case {
+        std::int32_t style;
+        long height;
+        std::vector<std::pair<POINT, COLORREF>> pixels;
+    };
+    const Case cases[] = {
+        {0, 31, {{{150, 30}, 0x09}, {{150, 31}, back}}}, // Style 0 draws no edge line
+        {1, 41, {{{133, 2}, black}, {{135, 4}, red}, {{165, 2}, black}, {{167, 4}, red}, {{150, 41}, black}}},
+        {2, 31, {{{150, 9}, black}, {{150, 29}, black}, {{150, 31}, black}}},
+        {3, 31, {{{150, 0}, 0xF7}, {{150, 30}, 0x08}, {{150, 31}, black}}},
+        {4, 31, {{{150, 5}, 0xF6}, {{150, 30}, 0x09}, {{150, 31}, black}}},
+        {7, 31, {{{150, 0}, back}, {{150, 15}, back}, {{150, 31}, black}}}, // no background at all
+    };
+    for (const Case& c : cases) {
+        FrameHost host{forms::PropertyBag{{L"themecolor", 5}, {L"colorfrom", 0x000000u}, {L"colorto", 0x0000FFu},
+                                          {L"titlebarshadow", false}}};
+        host.Activate(true);
+        host.frame().SetStyle(c.style);
+        EXPECT_EQ(host.frame().TitleBarHeight(), c.height) << c.style;
+        for (const auto& [at, colour] : c.pixels)
+            EXPECT_EQ(host.At(at.x, at.y), colour) << c.style << " " << at.x << "," << at.y;
+        EXPECT_EQ(host.At(0, 100), black) << c.style << " the border";
+    }
 }
 
 TEST_F(FramePaint, TheCaptionStartsAtNineOrAfterTheHostsIconAndIsShortenedToFit) {

@@ -43,11 +43,7 @@ std::vector<std::wstring> Keys(const PropertyBag& bag) {
     return keys;
 }
 
-class FrameSettings : public ::testing::Test {
-protected:
-    void SetUp() override { ReportBoxes().clear(); }
-    void TearDown() override { EXPECT_TRUE(ReportBoxes().empty()) << "a frame reported an error"; }
-};
+using FrameSettings = FrameTest;
 
 TEST_F(FrameSettings, NothingStoredLoadsTheReadDefaultsAndWritesOnlyTheBackColour) {
     FrameHost host{PropertyBag{}};

@@ -10,16 +10,8 @@ namespace {
 
 using controls::frame::ThemePair;
 
-class FrameThemes : public ::testing::Test {
+class FrameThemes : public FrameTest {
 protected:
-    void SetUp() override {
-        ReportBoxes().clear();
-        VisualStyle() = {};
-    }
-    void TearDown() override {
-        VisualStyle() = {};
-        EXPECT_TRUE(ReportBoxes().empty());
-    }
     static ThemePair Pair(const SkinFrame& frame) { return {frame.DarkColor(), frame.LightColor()}; }
 };
 
