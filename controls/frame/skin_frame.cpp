@@ -6,20 +6,13 @@
 
 namespace tarvolin::controls {
 
-namespace {
-
-constexpr int kF4 = 115;
-constexpr int kAltMask = 4;
-
-} // namespace
-
 SkinFrame::SkinFrame(FrameSeams seams)
     : reporter_(std::move(seams.reporter)),
       visualStyle_(std::move(seams.visualStyle)),
-      m_HookEntries(*this, L"SkinFrame", kReportingHookPolicy,
-                    [this](std::wstring_view routine, const forms::RuntimeError& error) {
-                        reporter_.ReportFailure(routine, error);
-                    }) {
+      sharedFailures_([this](std::wstring_view routine, const forms::RuntimeError& error) {
+          reporter_.ReportFailure(routine, error);
+      }),
+      m_HookEntries(*this, L"SkinFrame", kReportingHookPolicy, sharedFailures_) {
     SetControlContainer(true);
     SetCanGetFocus(false); // no tab stop: the first focus belongs to the controls inside
 }

@@ -119,6 +119,10 @@ protected:
     void OnKeyDown(int& keyCode, int& shift) override;
 
 private:
+    // Alt+F4, as the key handler sees it; the host's close command comes in this form too.
+    static constexpr int kF4 = 115;
+    static constexpr int kAltMask = 4;
+
     struct PlacementTwips {
         long Left = 0, Top = 0, Width = 0, Height = 0;
     };
@@ -159,6 +163,8 @@ private:
 
     mutable ErrorReporter reporter_; // reporting changes nothing of the frame
     frame::FrameVisualStyle visualStyle_;
+    // The shared routines' failures (hook, leave tracking), reported under their own names.
+    FailureReporter sharedFailures_;
 
     // The members of the frame, as every painter and handler names them.
     LeaveTracking m_Tracking; // m_bCanTrackLeave, m_bUser32Tracks, m_bMouseInside

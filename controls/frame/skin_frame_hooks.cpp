@@ -8,16 +8,11 @@ namespace {
 constexpr UINT kOwnAfter[] = {WM_MOUSEMOVE, WM_MOUSELEAVE};
 constexpr UINT kHostAfter[] = {WM_SETCURSOR, WM_SYSCOMMAND, WM_MOVE, WM_ACTIVATE, WM_SYSCOLORCHANGE};
 
-constexpr int kF4 = 115;
-constexpr int kAltMask = 4;
 
 } // namespace
 
 void SkinFrame::StartHooks() {
-    const auto onFailure = [this](std::wstring_view routine, const forms::RuntimeError& error) {
-        reporter_.ReportFailure(routine, error);
-    };
-    m_Tracking.Detect(onFailure);
+    m_Tracking.Detect(sharedFailures_);
     if (!m_Tracking.m_bCanTrackLeave) return; // no leave notices: no hook at all, and no dragging
     forms::Form* host = HostForm();
     const HWND own = hWnd();
@@ -38,9 +33,7 @@ void SkinFrame::zHook_Proc(bool, bool&, LRESULT&, HWND lng_hWnd, UINT uMsg, WPAR
     forms::DispatchScope scope(*this); // the host may unload meanwhile: the frame lives until we return
     switch (uMsg) {
     case WM_MOUSEMOVE:
-        m_Tracking.OnMouseMove(lng_hWnd, [this](std::wstring_view routine, const forms::RuntimeError& error) {
-            reporter_.ReportFailure(routine, error);
-        });
+        m_Tracking.OnMouseMove(lng_hWnd, sharedFailures_);
         return;
     case WM_MOUSELEAVE:
         m_Tracking.OnMouseLeave();
