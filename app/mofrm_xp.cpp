@@ -10,6 +10,7 @@
 #include "app/mod_main_msgbox.h"
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
+#include "controls/frame/skin_frame.h"
 #include "controls/panel/titled_panel.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/app.h"
@@ -40,6 +41,7 @@ int Main() {
     InitXPControls();
     forms::RegisterIntrinsicControlKinds();
     controls::RegisterSkinButton();
+    controls::RegisterSkinFrame();
     controls::RegisterTabStrip();
     controls::RegisterTitledPanel();
     try {
