@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/for_msgx.h"
+#include "app/windows/message_box_window.h"
 
 namespace tarvolin::app {
 

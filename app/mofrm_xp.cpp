@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_connect.h"
 #include "app/mod_main_msgbox.h"
 #include "app/usagelog/log_writer.h"

@@ -1,6 +1,6 @@
 #include "app/display/main_display_view.h"
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_connect.h"
 #include "app/online/online_session.h"
 #include "forms/do_events.h"

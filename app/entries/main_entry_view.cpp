@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_main_msgbox.h"
 #include "forms/do_events.h"
 #include "forms/intrinsic/combo_box.h"

@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"

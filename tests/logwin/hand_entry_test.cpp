@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "app/for_adds.h"
-#include "app/for_name.h"
+#include "app/windows/hand_entry_window.h"
+#include "app/windows/log_window.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/hand_entry_record.h"
 #include "controls/panel/titled_panel.h"

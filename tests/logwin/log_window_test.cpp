@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/for_name.h"
+#include "app/windows/log_window.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_listing.h"
 #include "app/usagelog/sqlite.h"

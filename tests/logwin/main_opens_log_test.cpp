@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "app/for_main.h"
-#include "app/for_menu.h"
-#include "app/for_name.h"
+#include "app/windows/main_window.h"
+#include "app/windows/tray_menu.h"
+#include "app/windows/log_window.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"

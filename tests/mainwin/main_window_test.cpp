@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/account_password.h"
-#include "app/for_main.h"
-#include "app/for_menu.h"
+#include "app/windows/main_window.h"
+#include "app/windows/tray_menu.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "app/for_msgx.h"
+#include "app/windows/message_box_window.h"
 #include "app/mod_main_msgbox.h"
-#include "app/msgx_buttons.h"
+#include "app/windows/message_box_buttons.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/label.h"
 #include "tests/mainwin/windows_fixture.h"

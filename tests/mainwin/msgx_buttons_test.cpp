@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/msgx_buttons.h"
+#include "app/windows/message_box_buttons.h"
 
 namespace tarvolin::app::Msgx {
 namespace {

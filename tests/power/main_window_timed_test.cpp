@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"

@@ -9,7 +9,7 @@
 
 #include "app/account_password.h"
 #include "app/autorun.h"
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "app/mod_connect.h"
 #include "app/recording_msg_box.h"
 #include "app/usagelog/log_writer.h"

@@ -1,4 +1,4 @@
-#include "app/client_size.h"
+#include "app/windows/client_size.h"
 
 #include <windows.h>
 

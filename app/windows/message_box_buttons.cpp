@@ -1,4 +1,4 @@
-#include "app/msgx_buttons.h"
+#include "app/windows/message_box_buttons.h"
 
 #include <algorithm>
 

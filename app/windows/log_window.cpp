@@ -1,11 +1,11 @@
-#include "app/for_name.h"
+#include "app/windows/log_window.h"
 
 #include <cstdio>
 
-#include "app/client_size.h"
-#include "app/for_adds.h"
-#include "app/for_main.h"
-#include "app/for_name_definition.h"
+#include "app/windows/client_size.h"
+#include "app/windows/hand_entry_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/log_window_table.h"
 #include "app/mod_main_duration.h"
 #include "app/mod_main_msgbox.h"
 #include "app/usagelog/start_pattern.h"

@@ -1,4 +1,4 @@
-#include "app/for_main_definition.h"
+#include "app/windows/main_window_table.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "app/for_msgx.h"
+#include "app/windows/message_box_window.h"
 
-#include "app/client_size.h"
-#include "app/for_main.h"
-#include "app/msgx_buttons.h"
+#include "app/windows/client_size.h"
+#include "app/windows/main_window.h"
+#include "app/windows/message_box_buttons.h"
 #include "app/res/resource.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/label.h"

@@ -1,5 +1,5 @@
-#include "app/for_main.h"
-#include "app/for_name.h"
+#include "app/windows/main_window.h"
+#include "app/windows/log_window.h"
 
 namespace tarvolin::app {
 

@@ -1,4 +1,4 @@
-#include "app/for_name_definition.h"
+#include "app/windows/log_window_table.h"
 
 #include <string>
 

@@ -1,8 +1,8 @@
-#include "app/for_adds.h"
+#include "app/windows/hand_entry_window.h"
 
-#include "app/client_size.h"
-#include "app/for_main.h"
-#include "app/for_name.h"
+#include "app/windows/client_size.h"
+#include "app/windows/main_window.h"
+#include "app/windows/log_window.h"
 #include "app/mod_main_msgbox.h"
 #include "app/usagelog/hand_entry_record.h"
 #include "app/usagelog/log_listing.h"

@@ -1,6 +1,6 @@
-#include "app/for_menu.h"
+#include "app/windows/tray_menu.h"
 
-#include "app/for_main.h"
+#include "app/windows/main_window.h"
 #include "forms/window_definition.h"
 
 namespace tarvolin::app {
