@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "app/windows/main_window.h"
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 #include "forms/do_events.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"

@@ -3,7 +3,7 @@
 #include "app/windows/client_size.h"
 #include "app/windows/main_window.h"
 #include "app/windows/log_window.h"
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 #include "app/usagelog/hand_entry_record.h"
 #include "app/usagelog/log_listing.h"
 #include "controls/button/skin_button.h"

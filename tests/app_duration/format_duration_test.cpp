@@ -3,7 +3,7 @@
 
 #include <limits>
 
-#include "app/mod_main_duration.h"
+#include "app/duration_text.h"
 #include "platform/recording_message_sink.h"
 
 namespace {

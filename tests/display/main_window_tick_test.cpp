@@ -7,8 +7,8 @@
 #include <string>
 
 #include "app/windows/main_window.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
+#include "app/remote_access_layer.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/label.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/entries/phonebook_entries.h"
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "platform/network_connections.h"
 #include "platform/recording_message_sink.h"
 #include "platform/remote_access_double.h"

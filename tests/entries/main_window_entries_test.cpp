@@ -9,8 +9,8 @@
 
 #include "app/entries/phonebook_entries.h"
 #include "app/windows/main_window.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
+#include "app/remote_access_layer.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/combo_box.h"

@@ -8,7 +8,7 @@
 
 #include "app/windows/hand_entry_window.h"
 #include "app/windows/log_window.h"
-#include "app/recording_msg_box.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/hand_entry_record.h"
 #include "controls/panel/titled_panel.h"
 #include "forms/intrinsic/combo_box.h"

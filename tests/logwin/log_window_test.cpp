@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/windows/log_window.h"
-#include "app/recording_msg_box.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_listing.h"
 #include "app/usagelog/sqlite.h"
 #include "app/usagelog/utf8.h"

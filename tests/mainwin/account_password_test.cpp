@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/account_password.h"
+#include "app/settings/account_password.h"
 #include "forms/settings.h"
 
 namespace tarvolin::app {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "app/account_password.h"
+#include "app/settings/account_password.h"
 #include "app/windows/main_window.h"
 #include "app/windows/tray_menu.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
+#include "app/remote_access_layer.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/windows/message_box_window.h"
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 #include "app/windows/message_box_buttons.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/label.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/mofrm_xp.h"
+#include "app/startup.h"
 
 namespace tarvolin::app::MofrmXP {
 namespace {

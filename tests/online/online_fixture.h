@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "app/online/online_session.h"
 #include "app/online/online_view.h"
 #include "app/usagelog/log_database.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/power/mod_time.h"
+#include "app/power/power_actions.h"
 #include "platform/recording_system_power.h"
 #include "platform/system_power.h"
 

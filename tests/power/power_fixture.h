@@ -10,7 +10,7 @@
 
 #include "app/power/timed_tab.h"
 #include "app/power/timed_view.h"
-#include "app/recording_msg_box.h"
+#include "app/recording_message_boxes.h"
 #include "platform/clock.h"
 #include "platform/recording_message_sink.h"
 #include "platform/recording_system_power.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <functional>
 
-#include "app/mod_main_connected_time.h"
+#include "app/online/connected_time.h"
 #include "platform/system_code_page.h"
 #include "tests/ras/ras_fixture.h"
 

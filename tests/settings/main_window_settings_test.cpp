@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "app/account_password.h"
-#include "app/autorun.h"
+#include "app/settings/account_password.h"
+#include "app/settings/autorun.h"
 #include "app/windows/main_window.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
+#include "app/remote_access_layer.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/text_box.h"

@@ -1,4 +1,4 @@
-#include "app/mofrm_xp.h"
+#include "app/startup.h"
 
 #include <windows.h>
 #include <commctrl.h>
@@ -6,8 +6,8 @@
 #include <string>
 
 #include "app/windows/main_window.h"
-#include "app/mod_connect.h"
-#include "app/mod_main_msgbox.h"
+#include "app/remote_access_layer.h"
+#include "app/message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/panel/titled_panel.h"

@@ -1,11 +1,11 @@
-#include "app/mod_main_instance.h"
+#include "app/single_instance.h"
 
 #include <windows.h>
 
 #include <memory>
 #include <string>
 
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 #include "forms/app.h"
 #include "forms/form.h"
 

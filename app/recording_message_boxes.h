@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 
 namespace tarvolin::app {
 

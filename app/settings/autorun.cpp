@@ -1,4 +1,4 @@
-#include "app/autorun.h"
+#include "app/settings/autorun.h"
 
 #include "forms/app.h"
 #include "platform/startup_values.h"

@@ -1,4 +1,4 @@
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 
 #include <shlobj.h>
 

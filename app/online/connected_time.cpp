@@ -1,6 +1,6 @@
-#include "app/mod_main_connected_time.h"
+#include "app/online/connected_time.h"
 
-#include "app/mod_main_duration.h"
+#include "app/duration_text.h"
 
 namespace tarvolin::app::ModMain {
 

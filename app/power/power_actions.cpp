@@ -1,4 +1,4 @@
-#include "app/power/mod_time.h"
+#include "app/power/power_actions.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "app/account_password.h"
+#include "app/settings/account_password.h"
 
 #include <cstdint>
 #include <vector>

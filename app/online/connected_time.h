@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 
 namespace tarvolin::app::ModMain {
 

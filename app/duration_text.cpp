@@ -1,4 +1,4 @@
-#include "app/mod_main_duration.h"
+#include "app/duration_text.h"
 
 #include <windows.h>
 
