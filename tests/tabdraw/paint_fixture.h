@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_paint.h"
+#include "controls/tabstrip/paint/tab_paint.h"
 #include "forms/handles.h"
 #include "tests/support/pixels.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 #include "tests/tabdraw/paint_fixture.h"
 
 namespace tarvolin::test {

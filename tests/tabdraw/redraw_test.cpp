@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 #include "tests/tabdraw/surface_site.h"
 
 namespace tarvolin::test {

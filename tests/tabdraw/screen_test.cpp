@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 #include "forms/handles.h"
 #include "tests/support/pixels.h"
 #include "tests/tabdraw/strip_window.h"

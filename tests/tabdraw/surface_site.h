@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::test {

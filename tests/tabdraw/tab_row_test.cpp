@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/tabstrip/tab_layout.h"
+#include "controls/tabstrip/paint/tab_layout.h"
 #include "tests/tabdraw/paint_fixture.h"
 
 namespace tarvolin::test {

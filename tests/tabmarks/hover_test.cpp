@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 #include "tests/tabdraw/surface_site.h"
 
 namespace tarvolin::test {

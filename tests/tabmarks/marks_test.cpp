@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "controls/tabstrip/tab_colors.h"
-#include "controls/tabstrip/tab_marks.h"
+#include "controls/tabstrip/paint/tab_colors.h"
+#include "controls/tabstrip/paint/mark_painters.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::test {

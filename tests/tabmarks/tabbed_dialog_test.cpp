@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "controls/tabstrip/tab_layout.h"
+#include "controls/tabstrip/paint/tab_layout.h"
 #include "tests/tabdraw/paint_fixture.h"
 #include "tests/tabdraw/surface_site.h"
 

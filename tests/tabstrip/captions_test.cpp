@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/tabstrip/access_key.h"
+#include "controls/tabstrip/tab_access_key.h"
 #include "fake_site.h"
 
 namespace tarvolin::test {

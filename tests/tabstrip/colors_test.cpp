@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 #include "fake_site.h"
 
 namespace tarvolin::test {

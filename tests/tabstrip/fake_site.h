@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 #include "forms/error.h"
 
 namespace tarvolin::test {

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "controls/tabstrip/open_file_dialog.h"
+#include "controls/tabstrip/strip/open_file_dialog.h"
 #include "fake_site.h"
 
 namespace tarvolin::test {

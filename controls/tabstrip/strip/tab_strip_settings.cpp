@@ -1,11 +1,11 @@
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
 #include <algorithm>
 #include <array>
 #include <variant>
 
-#include "controls/tabstrip/access_key.h"
-#include "controls/tabstrip/tab_errors.h"
+#include "controls/tabstrip/tab_access_key.h"
+#include "controls/tabstrip/strip/tab_errors.h"
 
 namespace tarvolin::controls {
 

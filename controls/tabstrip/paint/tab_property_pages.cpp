@@ -2,8 +2,8 @@
 #include <cmath>
 #include <vector>
 
-#include "controls/tabstrip/tab_paint.h"
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/paint/tab_paint.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 #include "forms/handles.h"
 
 namespace tarvolin::controls::tabstrip {

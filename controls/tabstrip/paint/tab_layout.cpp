@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_layout.h"
+#include "controls/tabstrip/paint/tab_layout.h"
 
 #include <algorithm>
 #include <cmath>

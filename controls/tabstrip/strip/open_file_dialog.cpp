@@ -1,10 +1,10 @@
-#include "controls/tabstrip/open_file_dialog.h"
+#include "controls/tabstrip/strip/open_file_dialog.h"
 
 #include <commdlg.h>
 
 #include <algorithm>
 
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
 namespace tarvolin::controls::tabstrip {
 

@@ -1,7 +1,7 @@
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
-#include "controls/tabstrip/tab_errors.h"
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/strip/tab_errors.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 #include "forms/font.h"
 #include "forms/handles.h"
 #include "forms/picture.h"

@@ -1,9 +1,9 @@
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "controls/tabstrip/tab_errors.h"
+#include "controls/tabstrip/strip/tab_errors.h"
 
 namespace tarvolin::controls {
 

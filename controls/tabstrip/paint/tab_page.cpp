@@ -1,6 +1,6 @@
-#include "controls/tabstrip/tab_paint.h"
+#include "controls/tabstrip/paint/tab_paint.h"
 
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 
 namespace tarvolin::controls::tabstrip {
 

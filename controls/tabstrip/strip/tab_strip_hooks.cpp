@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
 #include <windowsx.h>
 

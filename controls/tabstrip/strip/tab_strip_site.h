@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::controls {

@@ -1,6 +1,6 @@
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 
-#include "controls/tabstrip/tab_errors.h"
+#include "controls/tabstrip/strip/tab_errors.h"
 
 namespace tarvolin::controls {
 

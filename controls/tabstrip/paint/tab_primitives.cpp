@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/tabstrip/tab_errors.h"
-#include "controls/tabstrip/tab_marks.h"
-#include "controls/tabstrip/tab_paint.h"
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_errors.h"
+#include "controls/tabstrip/paint/mark_painters.h"
+#include "controls/tabstrip/paint/tab_paint.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 #include "forms/font.h"
 #include "forms/handles.h"
 

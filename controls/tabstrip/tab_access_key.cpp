@@ -1,4 +1,4 @@
-#include "controls/tabstrip/access_key.h"
+#include "controls/tabstrip/tab_access_key.h"
 
 #include <windows.h>
 

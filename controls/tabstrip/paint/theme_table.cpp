@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_strip_look.h"
+#include "controls/tabstrip/strip/tab_strip_look.h"
 
 #include <array>
 #include <optional>

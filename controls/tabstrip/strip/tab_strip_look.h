@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 
 namespace tarvolin::controls {
 

@@ -1,10 +1,10 @@
-#include "controls/tabstrip/tab_marks.h"
+#include "controls/tabstrip/paint/mark_painters.h"
 
 #include <initializer_list>
 
 #include "controls/common/drawing.h"
-#include "controls/tabstrip/tab_colors.h"
-#include "controls/tabstrip/tab_primitives.h"
+#include "controls/tabstrip/paint/tab_colors.h"
+#include "controls/tabstrip/paint/tab_primitives.h"
 
 namespace tarvolin::controls::tabstrip {
 

@@ -1,4 +1,4 @@
-#include "controls/tabstrip/tab_colors.h"
+#include "controls/tabstrip/paint/tab_colors.h"
 
 #include <windows.h>
 #include <olectl.h>

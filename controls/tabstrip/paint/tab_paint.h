@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_layout.h"
-#include "controls/tabstrip/tab_record.h"
-#include "controls/tabstrip/tab_strip_look.h"
+#include "controls/tabstrip/paint/tab_layout.h"
+#include "controls/tabstrip/paint/tab_record.h"
+#include "controls/tabstrip/strip/tab_strip_look.h"
 
 namespace tarvolin::controls::tabstrip {
 

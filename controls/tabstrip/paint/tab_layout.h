@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_record.h"
+#include "controls/tabstrip/paint/tab_record.h"
 
 namespace tarvolin::controls::tabstrip {
 
