@@ -15,7 +15,7 @@
 #include "forms/app.h"
 #include "forms/error.h"
 #include "forms/form.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "platform/clock.h"
 #include "platform/message_sink.h"
 #include "platform/remote_access_system.h"

@@ -10,7 +10,7 @@
 #include "forms/control_kinds.h"
 #include "forms/input.h"
 #include "forms/key_routing.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/units.h"
 #include "forms/window_definition.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/font.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 

@@ -3,7 +3,7 @@
 #include "controls/common/drawing.h"
 #include "controls/panel/panel_gradient.h"
 #include "controls/panel/titled_panel.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/rounding.h"
 
 namespace tarvolin::controls {

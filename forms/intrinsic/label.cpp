@@ -2,7 +2,7 @@
 
 #include "forms/handles.h"
 #include "forms/intrinsic/parent_background.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 

@@ -1,7 +1,7 @@
 #include "forms/intrinsic/line.h"
 
 #include "forms/error.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/units.h"
 
 namespace tarvolin::forms {

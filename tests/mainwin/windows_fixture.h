@@ -11,7 +11,7 @@
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/form.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/settings.h"
 
 namespace tarvolin::app::test {

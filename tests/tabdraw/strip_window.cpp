@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::test {

@@ -1,4 +1,4 @@
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 
 #include "forms/control_kinds.h"
 #include "forms/intrinsic/check_box.h"

@@ -1,4 +1,4 @@
-#include "forms/intrinsic/font.h"
+#include "forms/intrinsic/control_font.h"
 
 #include "forms/font.h"
 
