@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

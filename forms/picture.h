@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::forms {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

@@ -1,6 +1,6 @@
 #include "forms/start_program.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

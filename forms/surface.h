@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/picture.h"
 #include "forms/property_bag.h"
 

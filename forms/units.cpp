@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/rounding.h"
 
 namespace tarvolin::forms {

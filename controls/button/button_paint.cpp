@@ -4,7 +4,7 @@
 #include "controls/button/button_styles.h"
 #include "controls/common/color_math.h"
 #include "controls/common/drawing.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 

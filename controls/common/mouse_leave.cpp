@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 

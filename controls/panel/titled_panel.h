@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/panel/panel_themes.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/surface.h"
 #include "forms/user_control.h"
 

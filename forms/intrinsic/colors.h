@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::forms {

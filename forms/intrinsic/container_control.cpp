@@ -1,6 +1,6 @@
 #include "forms/intrinsic/container_control.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/intrinsic/line.h"
 #include "forms/intrinsic/parent_background.h"
 

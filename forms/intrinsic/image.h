@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "forms/intrinsic/painted_control.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

@@ -1,6 +1,6 @@
 #include "forms/intrinsic/label.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/intrinsic/parent_background.h"
 #include "forms/rgb_from_ole_color.h"
 

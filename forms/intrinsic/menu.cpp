@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/error.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

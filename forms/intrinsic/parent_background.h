@@ -15,7 +15,7 @@ template <class Paint> void PaintBuffered(HWND hwnd, HDC target, Paint&& paint);
 
 } // namespace tarvolin::forms
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/common/drawing.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::controls {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/tabstrip/paint/tab_colors.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "tests/support/pixels.h"
 #include "tests/tabdraw/strip_window.h"
 

@@ -1,7 +1,7 @@
 #include "controls/tabstrip/paint/tab_paint.h"
 
 #include "controls/tabstrip/paint/tab_primitives.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls::tabstrip {
 

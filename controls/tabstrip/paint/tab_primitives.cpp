@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls::tabstrip {
 

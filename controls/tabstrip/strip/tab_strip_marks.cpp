@@ -6,7 +6,7 @@
 #include "controls/tabstrip/paint/tab_paint.h"
 #include "controls/tabstrip/strip/tab_strip.h"
 #include "forms/font.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 

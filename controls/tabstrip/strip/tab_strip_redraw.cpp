@@ -3,7 +3,7 @@
 #include "controls/tabstrip/strip/tab_errors.h"
 #include "controls/tabstrip/paint/tab_primitives.h"
 #include "forms/font.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/picture.h"
 
 namespace tarvolin::controls {
