@@ -19,7 +19,7 @@
 #include "platform/recording_message_sink.h"
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 
 namespace tarvolin::app::test {
 namespace {

@@ -21,7 +21,7 @@
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
 #include "platform/system_code_page.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 
 namespace tarvolin::app::test {
 namespace {

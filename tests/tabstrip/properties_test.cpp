@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "controls/tabstrip/strip/open_file_dialog.h"
-#include "fake_site.h"
+#include "tests/tabstrip/fake_strip_site.h"
 
 namespace tarvolin::test {
 namespace {

@@ -26,7 +26,7 @@
 #include "platform/recording_startup_values.h"
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 
 namespace tarvolin::app::test {
 namespace {

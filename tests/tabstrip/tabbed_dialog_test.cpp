@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "controls/tabstrip/paint/tab_layout.h"
-#include "tests/tabdraw/paint_fixture.h"
-#include "tests/tabdraw/surface_site.h"
+#include "tests/tabstrip/paint_fixture.h"
+#include "tests/tabstrip/surface_site.h"
 
 namespace tarvolin::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "forms/intrinsic/text_box.h"
 #include "forms/ready/date_picker.h"
 #include "forms/ready/status_bar.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 #include "tests/usagelog/log_fixture.h"
 #include "tests/support/system_time.h"
 

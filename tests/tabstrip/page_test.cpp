@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "controls/tabstrip/paint/tab_colors.h"
-#include "tests/tabdraw/paint_fixture.h"
+#include "tests/tabstrip/paint_fixture.h"
 
 namespace tarvolin::test {
 namespace {

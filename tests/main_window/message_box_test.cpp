@@ -10,7 +10,7 @@
 #include "app/windows/message_box_buttons.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/label.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 
 namespace tarvolin::app::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "forms/ready/grid.h"
 #include "forms/ready/status_bar.h"
 #include "forms/window_definition.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/main_window/dialer_windows.h"
 #include "tests/usagelog/log_fixture.h"
 
 namespace tarvolin::app::test {

@@ -1,4 +1,4 @@
-#include "tests/tabdraw/strip_window.h"
+#include "tests/tabstrip/strip_window.h"
 
 #include <windowsx.h>
 

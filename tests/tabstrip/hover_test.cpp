@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/tabstrip/paint/tab_colors.h"
-#include "tests/tabdraw/surface_site.h"
+#include "tests/tabstrip/surface_site.h"
 
 namespace tarvolin::test {
 namespace {

@@ -2,7 +2,7 @@
 #include <windows.h>
 
 #include "controls/button/pixel_maps.h"
-#include "tests/button/fake_site.h"
+#include "tests/button/fake_button_site.h"
 
 namespace tarvolin::controls {
 namespace {

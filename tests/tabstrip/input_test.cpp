@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "tests/tabdraw/strip_window.h"
+#include "tests/tabstrip/strip_window.h"
 
 namespace tarvolin::test {
 namespace {

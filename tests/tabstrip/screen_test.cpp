@@ -10,7 +10,7 @@
 #include "controls/tabstrip/paint/tab_colors.h"
 #include "platform/handles.h"
 #include "tests/support/pixels.h"
-#include "tests/tabdraw/strip_window.h"
+#include "tests/tabstrip/strip_window.h"
 
 namespace tarvolin::test {
 namespace {
