@@ -10,7 +10,7 @@
 #include "controls/frame/error_reporter.h"
 #include "forms/app.h"
 #include "forms/error.h"
-#include "tests/hook/hook_fixture.h"
+#include "tests/support/box_closer.h"
 
 namespace tarvolin::test {
 namespace {
