@@ -35,7 +35,7 @@ public:
     bool AnotherCopyRuns() const { return anotherCopyRuns_; }
 
 private:
-    unique_handle mutex_;
+    platform::unique_handle mutex_;
     bool anotherCopyRuns_ = false;
 };
 

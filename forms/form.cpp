@@ -598,7 +598,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(hWnd(), &client);
         const COLORREF color = RgbFromOleColor(backColor_);
-        unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
+        platform::unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
         FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
         return 1;
     }

@@ -1,10 +1,13 @@
 #pragma once
 
+// The handle kit: one move-only owner per handle kind, and the paired calls that undo themselves.
+
 #include <windows.h>
+#include <wincrypt.h>
 
 #include <utility>
 
-namespace tarvolin::forms {
+namespace tarvolin::platform {
 
 // One move-only owner per handle kind. Traits give the empty value and the deleter.
 template <class Traits> class UniqueHandle {
@@ -56,6 +59,19 @@ using unique_hmenu = UniqueHandle<NullTraits<HMENU, &DestroyMenu>>;
 using unique_hkey = UniqueHandle<NullTraits<HKEY, &RegCloseKey>>;
 using unique_hmodule = UniqueHandle<NullTraits<HMODULE, &FreeLibrary>>;
 using unique_handle = UniqueHandle<NullTraits<HANDLE, &CloseHandle>>;  // mutexes, events, processes
+
+// CryptoAPI handles are integers, 0 for none.
+template <class T, auto Close> struct ZeroTraits {
+    using pointer = T;
+    static constexpr T invalid() { return 0; }
+    static void close(T handle) { Close(handle); }
+};
+
+inline void ReleaseCryptProvider(HCRYPTPROV provider) {
+    CryptReleaseContext(provider, 0);
+}
+using unique_hcryptprov = UniqueHandle<ZeroTraits<HCRYPTPROV, &ReleaseCryptProvider>>;
+using unique_hcrypthash = UniqueHandle<ZeroTraits<HCRYPTHASH, &CryptDestroyHash>>;
 
 struct FileTraits {
     using pointer = HANDLE;
@@ -126,4 +142,4 @@ private:
     int state_;
 };
 
-} // namespace tarvolin::forms
+} // namespace tarvolin::platform

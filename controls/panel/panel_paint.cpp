@@ -75,7 +75,7 @@ void TitledPanel::DrawHeaderStrip() {
     HDC dc = GetSurface().Dc();
     BitBlt(dc, kInset, kInset, headerWidth_, kHeaderHeight, header_.Dc(), 0, 0, SRCCOPY);
     if (caption_.empty() || !captionFont_) return;
-    forms::SavedDC saved(dc);
+    platform::SavedDC saved(dc);
     IntersectClipRect(dc, kInset, kInset, kInset + headerWidth_, kInset + kHeaderHeight);
     SelectObject(dc, captionFont_.get());
     SetBkMode(dc, TRANSPARENT);

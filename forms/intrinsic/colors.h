@@ -28,7 +28,7 @@ public:
 
 private:
     OleColor color_;
-    unique_hbrush brush_;
+    platform::unique_hbrush brush_;
 };
 
 } // namespace tarvolin::forms

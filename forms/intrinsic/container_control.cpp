@@ -43,7 +43,7 @@ LRESULT ContainerControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) 
         return 0;
     }
     case WM_PAINT: {
-        PaintDC paint(hWnd());
+        platform::PaintDC paint(hWnd());
         PaintBuffered(hWnd(), paint.get(), [this](HDC dc, const RECT&) {
             PaintBackground(dc);
             PaintLines(dc);

@@ -12,7 +12,7 @@ void ControlFont::Set(FontDescription description) {
     font_ = MakeFont(description_);
 }
 
-unique_hfont MakeFont(const FontDescription& description) {
+platform::unique_hfont MakeFont(const FontDescription& description) {
     return Font(description).CreateHandle();
 }
 

@@ -22,10 +22,10 @@ public:
 
 private:
     FontDescription description_;
-    unique_hfont font_;
+    platform::unique_hfont font_;
 };
 
 // A GDI font for a description, made as every font of the run time is (forms/font.h).
-unique_hfont MakeFont(const FontDescription& description);
+platform::unique_hfont MakeFont(const FontDescription& description);
 
 } // namespace tarvolin::forms

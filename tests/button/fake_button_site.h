@@ -101,8 +101,8 @@ public:
     void SetControlMouseIcon(forms::PictureRef icon) override { mouseIcon = icon; }
     // Any number is a 16 x 16 bitmap.
     forms::PicturePtr LoadPicture(forms::PictureRef) override {
-        forms::WindowDC screen(nullptr);
-        return forms::Picture::FromBitmap(forms::unique_hbitmap(CreateCompatibleBitmap(screen.get(), 16, 16)));
+        platform::WindowDC screen(nullptr);
+        return forms::Picture::FromBitmap(platform::unique_hbitmap(CreateCompatibleBitmap(screen.get(), 16, 16)));
     }
     void StartHooks() override { hooked = true; }
 

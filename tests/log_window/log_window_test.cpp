@@ -221,9 +221,8 @@ TEST_F(LogWindow, ALockedLogIsToldAndTheNextSearchWorks) {
     Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 60}});
     Open();
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(Utf8(path_).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        sql::unique_database holder(raw);
+        sql::unique_database holder;
+        sqlite3_open_v2(Utf8(path_).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr);
         ASSERT_EQ(sql::Execute(holder.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);
         Search(L"2009", L"所有", L"所有");
         ASSERT_EQ(boxes_.shown.size(), 1u);

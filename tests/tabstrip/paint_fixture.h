@@ -58,7 +58,7 @@ struct PaintBench {
     COLORREF At(int x, int y) const { return bitmap.Pixel(x, y); }
 
     MemoryBitmap bitmap;
-    forms::unique_hfont font;
+    platform::unique_hfont font;
     TabPaint p;
     SurfaceState state;
 };

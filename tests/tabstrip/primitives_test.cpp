@@ -73,14 +73,14 @@ TEST(TabPrimitives, DrawImageStretchesAndLeavesTheMaskColourOut) {
     PaintBench b(40, 40, 2);
     MemoryBitmap picture(16, 16);
     const RECT all{0, 0, 16, 16}, corner{0, 0, 8, 8};
-    forms::unique_hbrush blue(CreateSolidBrush(kBlue)), mask(CreateSolidBrush(0x00FF00FF));
+    platform::unique_hbrush blue(CreateSolidBrush(kBlue)), mask(CreateSolidBrush(0x00FF00FF));
     FillRect(picture.dc(), &all, blue.get());
     FillRect(picture.dc(), &corner, mask.get());
     // the bitmap must not be selected elsewhere while it is drawn: copy it into one of our own
-    forms::unique_hbitmap bitmap(CreateCompatibleBitmap(picture.dc(), 16, 16));
+    platform::unique_hbitmap bitmap(CreateCompatibleBitmap(picture.dc(), 16, 16));
     {
-        forms::unique_hdc copy(CreateCompatibleDC(picture.dc()));
-        forms::SelectedObject selected(copy.get(), bitmap.get());
+        platform::unique_hdc copy(CreateCompatibleDC(picture.dc()));
+        platform::SelectedObject selected(copy.get(), bitmap.get());
         BitBlt(copy.get(), 0, 0, 16, 16, picture.dc(), 0, 0, SRCCOPY);
     }
     DrawImage(b.p.dc, bitmap.get(), 0x00FF00FF, 4, 4, 32, 32);

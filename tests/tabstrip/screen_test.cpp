@@ -23,7 +23,7 @@ COLORREF Rgb(controls::OleColor c) {
 void SaveScreen(const RECT& area, const char* path) {
     const int width = area.right - area.left, height = area.bottom - area.top;
     MemoryBitmap copy(width, height);
-    forms::WindowDC screen(nullptr);
+    platform::WindowDC screen(nullptr);
     BitBlt(copy.dc(), 0, 0, width, height, screen.get(), area.left, area.top, SRCCOPY);
     const int stride = (width * 3 + 3) & ~3;
     BITMAPFILEHEADER file{};
@@ -64,7 +64,7 @@ TEST(StripOnScreen, ShowsTheTabRowAndThePageBorderInTheThemesColours) {
     const COLORREF O = Rgb(strip.OuterBorderColor()), page = 0x00F4F4F4, back = Rgb(strip.TabStripBackColor());
     POINT origin{0, 0};
     ClientToScreen(w.window(), &origin);
-    forms::WindowDC screen(nullptr);
+    platform::WindowDC screen(nullptr);
     const auto at = [&](int x, int y) { return PixelOf(screen.get(), origin.x + x, origin.y + y); };
     const RECT active = strip.Tabs()[1].TabRect;
     EXPECT_EQ(at(0, 60), O) << "the page's left border";

@@ -90,7 +90,7 @@ TEST(TabbedDialogCaption, CentredBetweenTheBoxesLeftAndTheTabsRightEdge) {
                                              << text.bottom;
 
     PaintBench b(10, 10, 0);
-    forms::SelectedObject font(b.bitmap.dc(), b.font.get());
+    platform::SelectedObject font(b.bitmap.dc(), b.font.get());
     const SIZE wide = MeasureInBox(b.bitmap.dc(), L"a caption far wider than its box", RECT{3, 3, 40, 20});
     EXPECT_LE(wide.cx, 37) << "no wider than the box: the caption shortened to fit";
     EXPECT_GT(wide.cx, 20);
@@ -197,7 +197,7 @@ TEST(TabbedDialogRow, PicturesBesideOrOverTheCentredCaption) {
         auto tabs = Tabs({L"ab", L"cd"});
         tabs[0].TabImage = forms::PictureRef{101};
         LayOutAndPaint(b, tabs);
-        forms::SelectedObject font(b.bitmap.dc(), b.font.get());
+        platform::SelectedObject font(b.bitmap.dc(), b.font.get());
         const RECT box = theme == 3 ? RECT{0, 0, 99, 22} : RECT{3, 3, 98, 20};
         const RECT text = CentredTextBox(box, MeasureInBox(b.bitmap.dc(), L"ab", box), 100, theme == 3 ? 22 : 20);
         return std::make_pair(drawn, text);

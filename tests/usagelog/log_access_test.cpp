@@ -36,10 +36,8 @@ std::int64_t CountOf(const UsageLog& log) {
 class OtherConnection {
 public:
     explicit OtherConnection(const std::wstring& path) {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(tarvolin::app::Utf8(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        db_.reset(raw);
-        sqlite3_busy_timeout(raw, 5000);
+        sqlite3_open_v2(tarvolin::app::Utf8(path).c_str(), db_.put(), SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db_.get(), 5000);
     }
     int Run(const char* sql) { return tarvolin::app::sql::Execute(db_.get(), sql); }
 

@@ -131,9 +131,8 @@ TEST(LogDatabase, OpensNothingThatIsNotItsLog) {
 
     const std::wstring foreign = folder.File(L"foreign.dll");  // a database without a verifier
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open(tarvolin::app::Utf8(foreign).c_str(), &raw);
-        tarvolin::app::sql::unique_database db(raw);
+        tarvolin::app::sql::unique_database db;
+        sqlite3_open(tarvolin::app::Utf8(foreign).c_str(), db.put());
         tarvolin::app::sql::Execute(db.get(), "CREATE TABLE Nlog (StartTime TEXT)");
     }
 

@@ -142,9 +142,8 @@ TEST_F(LogWriterTest, MissingFileToldOncePerRunOfFailures) {
 
 TEST_F(LogWriterTest, LockedOrWrongPasswordThenBack) {
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(tarvolin::app::Utf8(path_).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        tarvolin::app::sql::unique_database other(raw);
+        tarvolin::app::sql::unique_database other;
+        sqlite3_open_v2(tarvolin::app::Utf8(path_).c_str(), other.put(), SQLITE_OPEN_READWRITE, nullptr);
         ASSERT_EQ(tarvolin::app::sql::Execute(other.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);
         EXPECT_FALSE(Write(L"locked"));
     }

@@ -8,9 +8,9 @@ namespace tarvolin::controls::tabstrip {
 void PaintCloseBox(HDC dc, const RECT& rc, COLORREF outline, COLORREF top, COLORREF bottom, COLORREF cross) {
     const LONG L = rc.left, T = rc.top, R = rc.right, B = rc.bottom;
     {
-        forms::unique_hpen pen(CreatePen(PS_SOLID, 1, outline));
-        forms::SelectedObject selectedPen(dc, pen.get());
-        forms::SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
+        platform::unique_hpen pen(CreatePen(PS_SOLID, 1, outline));
+        platform::SelectedObject selectedPen(dc, pen.get());
+        platform::SelectedObject hollow(dc, GetStockObject(NULL_BRUSH));
         RoundRect(dc, L, T, R, B, 2, 2);
     }
     pFillCurvedGradient(dc, L + 1, T + 1, R - 1, B - 2, top, bottom, -1, true, true);

@@ -6,9 +6,9 @@
 
 namespace tarvolin::controls::tabstrip {
 
-using forms::SelectedObject;
-using forms::unique_hdc;
-using forms::unique_hpen;
+using platform::SelectedObject;
+using platform::unique_hdc;
+using platform::unique_hpen;
 
 namespace {
 
@@ -38,8 +38,8 @@ template <class RowColor> void FillRows(HDC dc, const RECT& rc, int cut, bool cu
 } // namespace
 
 void APIRectangle(HDC dc, int x, int y, int width, int height, COLORREF color) {
-    unique_hpen pen(CreatePen(PS_SOLID, 1, color));
-    SelectedObject selected(dc, pen.get());
+    platform::unique_hpen pen(CreatePen(PS_SOLID, 1, color));
+    platform::SelectedObject selected(dc, pen.get());
     MoveToEx(dc, x, y, nullptr);
     LineTo(dc, x + width, y);
     LineTo(dc, x + width, y + height);
@@ -89,11 +89,11 @@ void pFillCurvedSolid(HDC dc, int left, int top, int right, int bottom, COLORREF
 }
 
 void DrawImage(HDC dc, HBITMAP bitmap, COLORREF transColor, int left, int top, int width, int height) {
-    unique_hdc source(CreateCompatibleDC(dc));
+    platform::unique_hdc source(CreateCompatibleDC(dc));
     if (!source) return;
     BITMAP info{};
     if (!GetObjectW(bitmap, sizeof info, &info)) return;
-    SelectedObject selected(source.get(), bitmap);
+    platform::SelectedObject selected(source.get(), bitmap);
     TransparentBlt(dc, left, top, width, height, source.get(), 0, 0, info.bmWidth, info.bmHeight, transColor);
 }
 

@@ -9,7 +9,7 @@
 namespace tarvolin::controls::tabstrip {
 
 double MeasureCaption(HDC dc, HFONT font, const std::wstring& caption) {
-    forms::SelectedObject selected(dc, font);
+    platform::SelectedObject selected(dc, font);
     RECT rc{0, 0, 0, 0};
     DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &rc, kCaptionFlags | DT_CALCRECT);
     return rc.right - rc.left;
@@ -279,10 +279,10 @@ private:
                                           : p_.colors.inactiveStart;
         {
             // outlined and filled down to the control's bottom; the page is painted over it after
-            forms::unique_hpen pen(CreatePen(PS_SOLID, 1, state_.foreColor));
-            forms::unique_hbrush brush(CreateSolidBrush(state_.fillColor));
-            forms::SelectedObject selectedPen(p_.dc, pen.get());
-            forms::SelectedObject selectedBrush(p_.dc, brush.get());
+            platform::unique_hpen pen(CreatePen(PS_SOLID, 1, state_.foreColor));
+            platform::unique_hbrush brush(CreateSolidBrush(state_.fillColor));
+            platform::SelectedObject selectedPen(p_.dc, pen.get());
+            platform::SelectedObject selectedBrush(p_.dc, brush.get());
             RoundRect(p_.dc, t.left, t.top, t.right, p_.SH - 1, p_.xRadius, p_.yRadius);
         }
         CaptionLook(i);
@@ -331,7 +331,7 @@ private:
 
 void PaintPropertyPages(const TabPaint& p, SurfaceState& state, const std::vector<TabRecord>& tabs) {
     if (p.metrics.theme < 0 || p.metrics.theme > 4) return;
-    forms::SavedDC saved(p.dc); // font, text colour and mix mode go back as they were
+    platform::SavedDC saved(p.dc); // font, text colour and mix mode go back as they were
     SetBkMode(p.dc, TRANSPARENT);
     RowPainter(p, state, tabs).Paint();
 }

@@ -122,10 +122,10 @@ private:
         const TabPalette& c = p_.colors;
         state_.foreColor = c.outer;
         state_.fillColor = !tab.IsEnabled ? c.disabledBack : Active(i) ? c.activeStart : c.inactiveStart;
-        forms::unique_hpen pen(CreatePen(PS_SOLID, 1, state_.foreColor));
-        forms::unique_hbrush brush(CreateSolidBrush(state_.fillColor));
-        forms::SelectedObject selectedPen(p_.dc, pen.get());
-        forms::SelectedObject selectedBrush(p_.dc, brush.get());
+        platform::unique_hpen pen(CreatePen(PS_SOLID, 1, state_.foreColor));
+        platform::unique_hbrush brush(CreateSolidBrush(state_.fillColor));
+        platform::SelectedObject selectedPen(p_.dc, pen.get());
+        platform::SelectedObject selectedBrush(p_.dc, brush.get());
         RoundRect(p_.dc, t.left, t.top, t.right, p_.SH - 1, p_.xRadius, p_.yRadius);
     }
 
@@ -201,7 +201,7 @@ RECT CentredTextBox(const RECT& box, SIZE extent, long R, long B) {
 void PaintTabbedDialog(const TabPaint& p, SurfaceState& state, const std::vector<TabRecord>& tabs) {
     const long theme = p.metrics.theme;
     if (theme < 0 || theme > 4 || theme == 2) return;
-    forms::SavedDC saved(p.dc); // font, text colour and mix mode go back as they were
+    platform::SavedDC saved(p.dc); // font, text colour and mix mode go back as they were
     SetBkMode(p.dc, TRANSPARENT);
     TabbedRowPainter(p, state, tabs).Paint();
 }

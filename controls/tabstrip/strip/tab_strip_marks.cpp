@@ -195,8 +195,8 @@ void TabStrip::ShowHideFocusPropertyPages() {
         }
         const HDC dc = site_.SurfaceDC();
         if (!dc) return;
-        forms::unique_hfont font(forms::Font(look_.ActiveTabFont).CreateHandle());
-        forms::SelectedObject selected(dc, font.get());
+        platform::unique_hfont font(forms::Font(look_.ActiveTabFont).CreateHandle());
+        platform::SelectedObject selected(dc, font.get());
         RECT measured{x0, T, R - 1, B};
         DrawTextW(dc, tab.CaptionText.c_str(), static_cast<int>(tab.CaptionText.size()), &measured,
                   tabstrip::kRoundedCaptionFlags | DT_CALCRECT);
@@ -223,10 +223,10 @@ void TabStrip::ShowHideFocusTabbedDialog() {
                                     : RECT{t.left + 3, t.top + 3, t.right - 2, t.bottom};
         const HDC dc = site_.SurfaceDC();
         if (!dc) return;
-        forms::unique_hfont font(forms::Font(look_.ActiveTabFont).CreateHandle());
+        platform::unique_hfont font(forms::Font(look_.ActiveTabFont).CreateHandle());
         SIZE extent{};
         {
-            forms::SelectedObject selected(dc, font.get());
+            platform::SelectedObject selected(dc, font.get());
             extent = tabstrip::MeasureInBox(dc, tab.CaptionText, box);
         }
         ToggleFocusFrame(tabstrip::CentredTextBox(box, extent, t.right, t.bottom));
@@ -240,7 +240,7 @@ void TabStrip::ToggleFocusFrame(const RECT& rc) {
     // the surface's caption colour, kept apart from the ForeColor property as a paint keeps it
     const OleColor color = AryTabs(active).IsEnabled ? look_.ActiveTabForeColor : look_.DisabledTabForeColor;
     m_surface.foreColor = static_cast<COLORREF>(GetRGBFromOLE(color));
-    forms::SavedDC saved(dc);
+    platform::SavedDC saved(dc);
     SetBkMode(dc, TRANSPARENT); // as the painters draw their frame
     SetTextColor(dc, m_surface.foreColor);
     DrawFocusRect(dc, &rc);

@@ -26,9 +26,9 @@ void DrawTabPicture(HDC dc, const TabRecord& tab, int x, int y, int s, bool mask
         tabstrip::DrawImage(dc, picture->Bitmap(), mask, x, y, s, s);
         return;
     }
-    forms::unique_hdc source(CreateCompatibleDC(dc));
+    platform::unique_hdc source(CreateCompatibleDC(dc));
     if (!source) return;
-    forms::SelectedObject selected(source.get(), picture->Bitmap());
+    platform::SelectedObject selected(source.get(), picture->Bitmap());
     SetStretchBltMode(dc, COLORONCOLOR);
     StretchBlt(dc, x, y, s, s, source.get(), 0, 0, picture->Width(), picture->Height(), SRCCOPY);
 }
@@ -38,8 +38,8 @@ struct CaptionFonts {
     explicit CaptionFonts(const TabStripLook& look)
         : active(forms::Font(look.ActiveTabFont).CreateHandle()),
           inactive(forms::Font(look.InActiveTabFont).CreateHandle()) {}
-    forms::unique_hfont active;
-    forms::unique_hfont inactive;
+    platform::unique_hfont active;
+    platform::unique_hfont inactive;
 };
 
 } // namespace
