@@ -11,17 +11,13 @@ LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
     count_ = static_cast<std::int64_t>(records_.size());
     // an empty set keeps the last total: the window shows zero for it in words of its own
     if (!records_.empty()) totalSeconds_ = totals.SumOfData;
-    searched_ = pattern.has_value();
     return LogError::None;
 }
 
 LogError UsageLogListing::ReadAll() {
     LogOpened opened = log_.Open();
     LogError error = opened.Database ? Read(std::nullopt, *opened.Database) : opened.Error;
-    if (error != LogError::None) {
-        records_.clear();
-        searched_ = false;
-    }
+    if (error != LogError::None) records_.clear();
     return error;
 }
 

@@ -11,6 +11,7 @@
 #include "forms/intrinsic/text_box.h"
 #include "forms/ready/date_picker.h"
 #include "forms/window_definition.h"
+#include "platform/clock.h"
 
 namespace tarvolin::app {
 
@@ -85,8 +86,8 @@ const forms::WindowDefinition& Definition() {
 
 } // namespace
 
-ForAdds::ForAdds(UsageLog log, ForName* logWindow)
-    : Form(L"ForAdds", Definition()), log_(std::move(log)), logWindow_(logWindow) {
+ForAdds::ForAdds(UsageLog log, ForName* logWindow, platform::Clock& clock)
+    : Form(L"ForAdds", Definition()), log_(std::move(log)), logWindow_(logWindow), clock_(clock) {
     LoadEvent.Connect([this] {
         Get<controls::SkinButton>(L"SkinButton1").Click.Connect([this] { SkinButton1_Click(); });
         Get<controls::SkinButton>(L"SkinButton2").Click.Connect([this] { SkinButton2_Click(); });
@@ -101,8 +102,7 @@ void ForAdds::Form_Load() {
     combo.AddItem(L"正常断网");
     combo.AddItem(L"异常断网");
     combo.SetText(L"正常断网");
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    SYSTEMTIME now = clock_.LocalNow();
     now.wMilliseconds = 0;
     // the duration starts as the clock's time, not as zero
     Get<forms::DatePicker>(L"DTPicker1").SetValue(now);

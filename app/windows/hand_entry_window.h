@@ -3,6 +3,10 @@
 #include "app/usagelog/usage_log.h"
 #include "forms/form.h"
 
+namespace tarvolin::platform {
+class Clock;
+}
+
 namespace tarvolin::app {
 
 class ForName;
@@ -11,8 +15,8 @@ class ForName;
 // stays open with its values for the next record until the user cancels it.
 class ForAdds final : public forms::Form {
 public:
-    // logWindow is read again after each record stored; nullptr for none.
-    ForAdds(UsageLog log, ForName* logWindow);
+    // logWindow is read again after each record stored; nullptr for none. The pickers start at the clock's time.
+    ForAdds(UsageLog log, ForName* logWindow, platform::Clock& clock);
 
     void SkinButton1_Click();
     void SkinButton2_Click();
@@ -22,6 +26,7 @@ private:
 
     UsageLog log_;
     ForName* logWindow_;
+    platform::Clock& clock_;
 };
 
 } // namespace tarvolin::app

@@ -22,7 +22,9 @@ constexpr double kStoredWidth = 9990, kStoredHeight = 5010;
 constexpr double kColumnWidths[] = {1800, 1200, 1950, 1200, 1200};
 constexpr int kDataColumn = 5;
 
-std::wstring NumberText(double value) {
+// The hidden Data column keeps the stored seconds for the program, not for the eye: always a point,
+// never the user's decimal separator (forms::NumberText would use it).
+std::wstring StoredNumberText(double value) {
     wchar_t text[32];
     std::swprintf(text, 32, L"%.15g", value);
     return text;
@@ -31,13 +33,14 @@ std::wstring NumberText(double value) {
 forms::Grid::Row RowOf(const UsageRecord& record) {
     return {record.Id,
             {record.StartTime, record.OnTime, record.BreakNet, record.SendData, record.ReceData,
-             NumberText(record.Data)}};
+             StoredNumberText(record.Data)}};
 }
 
 } // namespace
 
-ForName::ForName(UsageLog log, forms::Form* mainWindow)
-    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), mainWindow_(mainWindow) {
+ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
+    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), mainWindow_(mainWindow),
+      clock_(clock) {
     LoadEvent.Connect([this] {
         Get<controls::SkinButton>(L"cmdSearch").Click.Connect([this] { cmdSearch_Click(); });
         Get<controls::SkinButton>(L"cmdAdd").Click.Connect([this] { cmdAdd_Click(); });
@@ -53,7 +56,7 @@ ForName::ForName(UsageLog log, forms::Form* mainWindow)
 ForName::~ForName() = default;
 
 ForAdds& ForName::AddWindow() {
-    if (!addWindow_) addWindow_ = std::make_unique<ForAdds>(log_, this);
+    if (!addWindow_) addWindow_ = std::make_unique<ForAdds>(log_, this, clock_);
     return *addWindow_;
 }
 

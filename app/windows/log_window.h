@@ -11,6 +11,10 @@ class Grid;
 class StatusBar;
 } // namespace tarvolin::forms
 
+namespace tarvolin::platform {
+class Clock;
+}
+
 namespace tarvolin::app {
 
 class ForAdds;
@@ -20,8 +24,8 @@ class ForAdds;
 // The object outlives its window: the hand entry reloads it even while it is closed.
 class ForName final : public forms::Form {
 public:
-    // mainWindow is enabled again when this window unloads; nullptr for none.
-    ForName(UsageLog log, forms::Form* mainWindow);
+    // mainWindow is enabled again when this window unloads; nullptr for none. The clock is the hand entry's.
+    ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock);
     ~ForName() override;
 
     // Reads the whole table again into the grid, count and total; loads the window (hidden) when it
@@ -33,7 +37,6 @@ public:
     void cmdDel_Click();
     void cmdExit_Click();
 
-    const UsageLogListing& Listing() const { return listing_; }
     // The hand entry that "添 加" shows; its object lives as long as this one.
     ForAdds& AddWindow();
 
@@ -49,6 +52,7 @@ private:
     UsageLog log_;
     UsageLogListing listing_;
     forms::Form* mainWindow_;
+    platform::Clock& clock_;
     std::unique_ptr<ForAdds> addWindow_;
 };
 

@@ -24,6 +24,7 @@
 #include "forms/ready/status_bar.h"
 #include "forms/settings.h"
 #include "forms/units.h"
+#include "platform/clock.h"
 
 namespace tarvolin::app {
 
@@ -43,9 +44,8 @@ int CheckValueOf(const std::wstring& text) {
     return 0;
 }
 
-SYSTEMTIME Today() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+SYSTEMTIME Today(platform::Clock& clock) {
+    const SYSTEMTIME now = clock.LocalNow();
     SYSTEMTIME day{};
     day.wYear = now.wYear;
     day.wMonth = now.wMonth;
@@ -81,9 +81,8 @@ private:
     ForMain& main_;
 };
 
-SYSTEMTIME NowToTheSecond() {
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+SYSTEMTIME NowToTheSecond(platform::Clock& clock) {
+    SYSTEMTIME now = clock.LocalNow();
     now.wMilliseconds = 0;
     return now;
 }
@@ -97,11 +96,11 @@ void SaveAccount(const std::wstring& userName, const std::wstring& password) {
 } // namespace
 
 ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
-    : Form(L"ForMain", ForMainDefinition()), connect_(connect), online_(view_, connect, writer, clock, &SaveAccount),
+    : Form(L"ForMain", ForMainDefinition()), connect_(connect), clock_(clock), online_(view_, connect, writer, clock, &SaveAccount),
       displayView_(*this, online_, connect, clock), timed_(timedView_, clock) {
     g_current = this;
     entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
-    logWindow_ = std::make_unique<ForName>(writer.Log(), this);
+    logWindow_ = std::make_unique<ForName>(writer.Log(), this, clock);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
         BindControlEvents();
@@ -180,8 +179,7 @@ void ForMain::Form_Load() {
     for (long i = 0; i < 6; ++i)
         strip.SetTabCaption(i, captions[i]);
 
-    SYSTEMTIME now;
-    GetLocalTime(&now);
+    const SYSTEMTIME now = clock_.LocalNow();
     const std::wstring caption = Caption();
     const std::wstring tail = caption.size() >= 4 ? caption.substr(caption.size() - 4) : std::wstring(4, L' ');
     Get<forms::TextBox>(L"TextAbout", 0).SetText(L"名称: " + caption);
@@ -200,12 +198,10 @@ void ForMain::Form_Load() {
 
     Get<forms::ComboBox>(L"CComTime").SetText(L"5秒");
 
-    // the online periods start with the window, which is loaded once: nothing is open, nothing dialled
-
-    Get<forms::DatePicker>(L"DTPicker1").SetValue(Today());
-    Get<forms::DatePicker>(L"DTPicker3").SetValue(Today());
-    Get<forms::DatePicker>(L"DTPicker2").SetValue(NowToTheSecond());
-    Get<forms::DatePicker>(L"DTPicker4").SetValue(NowToTheSecond());
+    Get<forms::DatePicker>(L"DTPicker1").SetValue(Today(clock_));
+    Get<forms::DatePicker>(L"DTPicker3").SetValue(Today(clock_));
+    Get<forms::DatePicker>(L"DTPicker2").SetValue(NowToTheSecond(clock_));
+    Get<forms::DatePicker>(L"DTPicker4").SetValue(NowToTheSecond(clock_));
 
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName1"));
     ListPhonebookEntries(Get<forms::ComboBox>(L"ComName2"));
@@ -247,6 +243,7 @@ void ForMain::Form_MouseMove(int, int, float X, float) {
         RestoreCentred();
         forms::DoEvents();
     } else if (message == WM_RBUTTONUP) {
+        // a tray menu closes at a click elsewhere only when its owner is the foreground window
         SetForegroundWindow(hWnd());
         POINT at;
         GetCursorPos(&at);

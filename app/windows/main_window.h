@@ -59,8 +59,6 @@ public:
 
     // The online periods: connect, disconnect, exit and the 200 ms monitor.
     OnlineSession& Online() { return online_; }
-    // The 1 s display tick: speeds, tray tip, status bar and clock; it holds IpHelper.
-    DisplayTick& Display() { return display_; }
     // The scheduled power action's and disconnect's times as applied ("yyyy-mm-dd hh:mm:ss"); empty until
     // the first apply of each.
     std::wstring PowerActionAt;
@@ -127,6 +125,7 @@ private:
     };
 
     ModConnect& connect_;
+    platform::Clock& clock_;
     View view_{*this};
     OnlineSession online_;
     MainSettingsView settingsView_{*this, online_};

@@ -11,6 +11,7 @@
 #include "forms/app.h"
 #include "forms/error.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvolin::test {
 namespace {
@@ -27,17 +28,8 @@ struct Box {
 class Reporting : public ::testing::Test {
 protected:
     void SetUp() override {
-        wchar_t temp[MAX_PATH] = {};
-        GetTempPathW(MAX_PATH, temp);
-        folder = std::wstring(temp) + L"tarvolin-reporter";
-        CreateDirectoryW(folder.c_str(), nullptr);
-        DeleteFileW(LogPath().c_str());
         SetEnvironmentVariableW(L"USERNAME", L"lihua");
         SetEnvironmentVariableW(L"COMPUTERNAME", L"PC-01");
-    }
-    void TearDown() override {
-        DeleteFileW(LogPath().c_str());
-        RemoveDirectoryW(folder.c_str());
     }
     ReporterContext Context() {
         ReporterContext context;
@@ -59,7 +51,8 @@ protected:
         return {std::istreambuf_iterator<char>(file), {}};
     }
 
-    std::wstring folder;
+    TempFolder temp;
+    std::wstring folder = temp.Path();
     SYSTEMTIME now{2024, 3, 6, 9, 14, 5, 7, 250};
     std::vector<Box> boxes;
     std::function<void()> onBox;

@@ -15,16 +15,17 @@
 #include "forms/intrinsic/text_box.h"
 #include "forms/ready/date_picker.h"
 #include "forms/ready/status_bar.h"
-#include "tests/main_window/dialer_windows.h"
+#include "tests/support/dialer_windows.h"
+#include "tests/support/fake_clock.h"
 #include "tests/usagelog/log_fixture.h"
 #include "tests/support/system_time.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 constexpr wchar_t kPassword[] = L"口令";
-
-using tarvolin::test::At;
 
 TEST(HandEntryRecord, StoresTheStartZeroPaddedTheDurationInSecondsAndTheTextsAsTyped) {
     const struct {
@@ -67,14 +68,14 @@ protected:
     }
 
     ForAdds& Open(std::wstring password = kPassword) {
-        log_ = std::make_unique<ForName>(testing::LogWithPassword(path_, kPassword), nullptr);
-        adds_ = std::make_unique<ForAdds>(testing::LogWithPassword(path_, password), log_.get());
+        log_ = std::make_unique<ForName>(LogWithPassword(path_, kPassword), nullptr, clock_);
+        adds_ = std::make_unique<ForAdds>(LogWithPassword(path_, password), log_.get(), clock_);
         adds_->Show();
         return *adds_;
     }
     std::vector<UsageRecord> Stored() {
         std::vector<UsageRecord> records;
-        LogOpened opened = testing::LogWithPassword(path_, kPassword).Open();
+        LogOpened opened = LogWithPassword(path_, kPassword).Open();
         EXPECT_TRUE(opened.Database);
         if (opened.Database) {
             EXPECT_EQ(opened.Database->Read(std::nullopt, records), LogError::None);
@@ -83,8 +84,9 @@ protected:
     }
     void ClickAdd() { Click(adds_->Get<controls::SkinButton>(L"SkinButton1")); }
 
-    testing::TempFolder folder_;
+    TempFolder folder_;
     std::wstring path_ = folder_.File(L"NetLogs.dll");
+    FakeClock clock_;
     RecordingMsgBox boxes_;
     ScopedMsgBoxPresenter boxesInPlace_{boxes_};
     std::unique_ptr<ForName> log_;
@@ -92,8 +94,7 @@ protected:
 };
 
 TEST_F(HandEntry, OpensWithTodayTheClockAndNormalEnd) {
-    SYSTEMTIME before;
-    GetLocalTime(&before);
+    clock_.now = At(2009, 9, 6, 14, 3, 5, 250);
     ForAdds& adds = Open();
     EXPECT_EQ(adds.Caption(), L"添加数据");
     auto& combo = adds.Get<forms::ComboBox>(L"Combo1");
@@ -102,13 +103,17 @@ TEST_F(HandEntry, OpensWithTodayTheClockAndNormalEnd) {
     EXPECT_EQ(combo.List(0), L"正常断网");
     EXPECT_EQ(combo.List(1), L"异常断网");
     const SYSTEMTIME date = adds.Get<forms::DatePicker>(L"DTPicker1").Value();
-    EXPECT_EQ(date.wYear, before.wYear);
-    EXPECT_EQ(date.wDay, before.wDay);
+    EXPECT_EQ(date.wYear, 2009);
+    EXPECT_EQ(date.wMonth, 9);
+    EXPECT_EQ(date.wDay, 6);
     const SYSTEMTIME start = adds.Get<forms::DatePicker>(L"DTPicker2").Value();
     const SYSTEMTIME duration = adds.Get<forms::DatePicker>(L"DTPicker3").Value();
     EXPECT_EQ(start.wHour, duration.wHour);
     EXPECT_EQ(start.wMinute, duration.wMinute);
-    EXPECT_EQ(start.wHour, before.wHour);  // the duration starts as the clock's time
+    EXPECT_EQ(start.wHour, 14);  // the duration starts as the clock's time
+    EXPECT_EQ(start.wMinute, 3);
+    EXPECT_EQ(start.wSecond, 5);
+    EXPECT_EQ(duration.wSecond, 5);
 }
 
 TEST_F(HandEntry, EachAddAppendsTheRecordAndReadsTheLogWindowAgain) {
@@ -159,4 +164,4 @@ TEST_F(HandEntry, CancelWritesNothing) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -16,10 +16,13 @@
 #include "forms/ready/grid.h"
 #include "forms/ready/status_bar.h"
 #include "forms/window_definition.h"
-#include "tests/main_window/dialer_windows.h"
+#include "tests/support/dialer_windows.h"
+#include "tests/support/fake_clock.h"
 #include "tests/usagelog/log_fixture.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using namespace std::chrono_literals;
@@ -48,14 +51,14 @@ protected:
     }
 
     void Append(std::initializer_list<UsageRecord> records) {
-        LogOpened opened = testing::LogWithPassword(path_, kPassword).Open();
+        LogOpened opened = LogWithPassword(path_, kPassword).Open();
         ASSERT_TRUE(opened.Database);
         for (const UsageRecord& record : records)
             ASSERT_EQ(opened.Database->Append(record), LogError::None);
     }
 
     ForName& Open(std::wstring password = kPassword) {
-        window_ = std::make_unique<ForName>(testing::LogWithPassword(path_, password, 100ms), &main_);
+        window_ = std::make_unique<ForName>(LogWithPassword(path_, password, 100ms), &main_, clock_);
         window_->Show();
         return *window_;
     }
@@ -76,9 +79,10 @@ protected:
     }
     void ClickDelete() { Click(window_->Get<controls::SkinButton>(L"cmdDel")); }
 
-    testing::TempFolder folder_;
+    TempFolder folder_;
     std::wstring path_ = folder_.File(L"NetLogs.dll");
     forms::Form main_{L"Main", MainStandIn()};
+    FakeClock clock_;
     RecordingMsgBox boxes_;
     ScopedMsgBoxPresenter boxesInPlace_{boxes_};
     std::unique_ptr<ForName> window_;
@@ -168,7 +172,7 @@ TEST_F(LogWindow, DeleteAfterASearchRemovesTheSelectedRecordAndListsTheWholeTabl
     EXPECT_EQ(Panel(1), L"次数:  2 次");
     EXPECT_EQ(Panel(2), L"总耗时: 00:00:50");
     std::vector<UsageRecord> stored;
-    LogOpened opened = testing::LogWithPassword(path_, kPassword).Open();
+    LogOpened opened = LogWithPassword(path_, kPassword).Open();
     ASSERT_TRUE(opened.Database);
     ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
     EXPECT_EQ(stored.size(), 2u);
@@ -253,4 +257,4 @@ TEST_F(LogWindow, UnloadEnablesTheMainWindowAgainAndALoadReadsAnew) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

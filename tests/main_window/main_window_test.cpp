@@ -2,17 +2,11 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/settings/account_password.h"
-#include "app/windows/main_window.h"
 #include "app/windows/tray_menu.h"
-#include "app/remote_access_layer.h"
-#include "app/recording_message_boxes.h"
-#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/do_events.h"
@@ -21,21 +15,18 @@
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/units.h"
-#include "platform/clock.h"
-#include "platform/recording_message_sink.h"
-#include "platform/recording_startup_values.h"
-#include "platform/recording_tray_icon.h"
-#include "platform/remote_access_double.h"
-#include "tests/main_window/dialer_windows.h"
+#include "tests/support/main_window_rig.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using platform::RecordingTrayIcon;
 
 constexpr wchar_t kCaption[] = L"Tarvolin v3.0.0906";
 
-class MainWindow : public DialerWindows {
+class MainWindow : public MainWindowRig {
 protected:
     HICON Picture(const ForMain& main, int index) const {
         return main.Get<forms::Image>(L"Image2", index).PictureIcon();
@@ -45,33 +36,6 @@ protected:
     static void TrayCallback(const ForMain& main, UINT mouseMessage) {
         SendMessageW(main.hWnd(), WM_MOUSEMOVE, 0, MAKELPARAM(mouseMessage, 0));
     }
-
-    ForMain& Open() {
-        main_ = std::make_unique<ForMain>(connect, writer, clock);
-        return *main_;
-    }
-    void TearDown() override {
-        main_.reset();
-        DialerWindows::TearDown();
-    }
-
-    platform::RemoteAccessDouble ras;
-    ModConnect connect{ras, ras.Pause()};
-    // no period ends in these tests; a record would find no log and be told through the sink
-    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
-    platform::SystemClock clock;
-    platform::RecordingMessageSink sink;
-    platform::ScopedMessageSink sinkInPlace{sink};
-    RecordingTrayIcon tray;
-    platform::ScopedTrayIcon trayInPlace{tray};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-    // a ticked start-with-Windows box writes its value at the load: not into the machine's start-up list
-    platform::RecordingStartupValues startup;
-    platform::ScopedStartupValues startupInPlace{startup};
-
-private:
-    std::unique_ptr<ForMain> main_;
 };
 
 TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
@@ -117,7 +81,7 @@ TEST_F(MainWindow, EachStartWayAddsItsTrayIcon) {
         std::size_t trayCallsAtBox = 99;
         boxes.whileShown = [&] { trayCallsAtBox = tray.calls.size(); };
 
-        ForMain& main = Open();
+        ForMain& main = Make();
         main.Show();
 
         ASSERT_EQ(tray.calls.size(), 1u);
@@ -157,7 +121,8 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
     forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"张三");
     forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"654321"); // plain, as earlier versions stored it
     forms::SaveSetting(L"Tarvolin", L"Other", L"AutoStart", L"1");
-    ForMain& main = Open();
+    clock.now.wYear = 2031;  // the about date takes the clock's year, whatever the system's
+    ForMain& main = Make();
     main.Load();
 
     EXPECT_EQ(main.Caption(), kCaption);
@@ -174,11 +139,9 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
     EXPECT_EQ(main.Get<controls::SkinButton>(L"ComTimeData").BackColor(), 0xF4F4F4u);
     EXPECT_EQ(main.Get<controls::SkinButton>(L"ComConnect").Left(), 2920); // tab 0 on its page
 
-    SYSTEMTIME now;
-    GetLocalTime(&now);
     EXPECT_EQ(main.Get<forms::TextBox>(L"TextAbout", 0).Text(), L"名称: Tarvolin v3.0.0906");
     EXPECT_EQ(main.Get<forms::TextBox>(L"TextAbout", 1).Text(), L"作者: Molvarin38");
-    EXPECT_EQ(main.Get<forms::TextBox>(L"TextAbout", 2).Text(), L"日期: " + std::to_wstring(now.wYear) + L"-09-06");
+    EXPECT_EQ(main.Get<forms::TextBox>(L"TextAbout", 2).Text(), L"日期: 2031-09-06");
 
     for (const wchar_t* box : {L"TextUserName1", L"TextUserName2"})
         EXPECT_EQ(main.Get<forms::TextBox>(box).Text(), L"张三");
@@ -193,7 +156,7 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
 }
 
 TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightClick) {
-    ForMain& main = Open();
+    ForMain& main = Make();
     main.Show();
     main.Move(0, 0);
     main.Hide();
@@ -233,7 +196,7 @@ TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightCli
 
 TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) {
     ras.AddEntry(L"宽带连接");
-    ForMain& main = Open();
+    ForMain& main = Make();
     main.Show();
     auto& connectButton = main.Get<controls::SkinButton>(L"ComConnect");
     auto& breakButton = main.Get<controls::SkinButton>(L"ComBreak");
@@ -263,7 +226,7 @@ TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) 
 }
 
 TEST_F(MainWindow, MinimisingAndClosingHideItAndOnlyTheExitUnloads) {
-    ForMain& main = Open();
+    ForMain& main = Make();
     main.Show();
     forms::Form other(L"ForName"); // another window of the program
     other.Load();
@@ -298,4 +261,4 @@ TEST_F(MainWindow, MinimisingAndClosingHideItAndOnlyTheExitUnloads) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -10,9 +10,11 @@
 #include "app/windows/message_box_buttons.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/label.h"
-#include "tests/main_window/dialer_windows.h"
+#include "tests/support/dialer_windows.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using controls::SkinButton;
@@ -161,4 +163,4 @@ TEST_F(ThemedBox, EachCallStartsFromTheStoredBox) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

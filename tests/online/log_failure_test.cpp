@@ -3,7 +3,7 @@
 #include "app/usagelog/sqlite.h"
 #include "app/usagelog/utf8.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
@@ -57,4 +57,4 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

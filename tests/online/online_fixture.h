@@ -21,24 +21,9 @@
 #include "platform/recording_message_sink.h"
 #include "platform/remote_access_double.h"
 #include "tests/usagelog/log_fixture.h"
-#include "tests/support/system_time.h"
+#include "tests/support/fake_clock.h"
 
-namespace tarvolin::testing {
-
-// The wall clock runs on the line's own milliseconds, so a dial or a hang-up that holds the thread
-// moves it on too.
-class LineClock final : public platform::Clock {
-public:
-    explicit LineClock(const std::int64_t& lineNow) : lineNow_(lineNow) {}
-    void Set(const SYSTEMTIME& time) { baseMs_ = platform::MillisecondsOf(time) - lineNow_; }
-    SYSTEMTIME LocalNow() override { return platform::TimeOfMilliseconds(baseMs_ + lineNow_); }
-
-private:
-    const std::int64_t& lineNow_;
-    std::int64_t baseMs_ = 0;
-};
-
-using tarvolin::test::At;
+namespace tarvolin::test {
 
 // The main window and its tray menu as the handlers see them.
 class FakeView final : public app::OnlineView {
@@ -152,7 +137,7 @@ public:
     TempFolder folder;
     std::wstring logPath = folder.File(L"NetLogs.dll");
     app::UsageLogWriter writer{LogWithPassword(logPath, L"pw", std::chrono::milliseconds(100))};
-    LineClock clock{ras.line.now};
+    FakeClock clock{ras.line.now};  // a dial or a hang-up that holds the thread moves the time on
     platform::RecordingMessageSink sink;
     platform::ScopedMessageSink sinkScope{sink};
     FakeView view;
@@ -169,4 +154,4 @@ class OnlineTest : public ::testing::Test, public OnlineRig {};
 
 using Texts = std::vector<std::wstring>;
 
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -9,7 +9,9 @@
 #include "platform/recording_system_power.h"
 #include "platform/system_power.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -64,4 +66,4 @@ TEST(SystemPower, EnablesTheShutdownPrivilegeForTheProcess) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -18,9 +18,9 @@ using tarvolin::app::TrafficForm;
 using tarvolin::app::TrafficText;
 using tarvolin::app::UsageLogWriter;
 using tarvolin::app::UsageRecord;
-using tarvolin::testing::LogWithPassword;
-using tarvolin::testing::NothingHolds;
-using tarvolin::testing::TempFolder;
+using tarvolin::test::LogWithPassword;
+using tarvolin::test::NothingHolds;
+using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
 
 TEST(WriterTexts, TrafficInBothForms) {

@@ -14,7 +14,7 @@
 #include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/settings.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
 
 // The control kinds of the dialer's windows, and settings that every test starts and ends without.
 class DialerWindows : public testing::Test {
@@ -98,4 +98,4 @@ inline std::vector<forms::Form*> LoadedFormsNamed(const std::wstring& name) {
     return found;
 }
 
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test
