@@ -302,6 +302,16 @@ void ForMain::ComDelAll_Click() {
     entries_->handlers.ComDelAll_Click();
 }
 
+ForName& ForMain::LogWindow() {
+    return *logWindow_;
+}
+
+void ForMain::ComTimeData_Click() {
+    // shown without an owner, so that it stays up while the main window hides to the tray
+    logWindow_->Show();
+    SetEnabled(false);
+}
+
 PhonebookEntries& ForMain::Entries() {
     return entries_->handlers;
 }
