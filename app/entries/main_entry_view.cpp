@@ -10,9 +10,6 @@
 
 namespace tarvolin::app {
 
-MainEntryView::MainEntryView(ForMain& main, ModConnect& connect, PhonebookEntries::AccountSaver saveAccount)
-    : handlers(*this, connect, std::move(saveAccount)), main_(main) {}
-
 std::wstring MainEntryView::EntryNameText() {
     return main_.Get<forms::ComboBox>(L"ComName2").Text();
 }

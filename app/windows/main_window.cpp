@@ -35,7 +35,6 @@ ForMain* g_current = nullptr;
 constexpr wchar_t kCaption[] = L"Tarvolin v3.0.0906";
 constexpr wchar_t kApp[] = L"Tarvolin";
 constexpr UINT kTrayCallback = WM_MOUSEMOVE;
-constexpr int kPictureConnected = 0, kPictureOffline = 4;
 
 // A stored check-box value: "0", "1" or "2" as they are; any other text unticks the box.
 int CheckValueOf(const std::wstring& text) {
@@ -96,10 +95,10 @@ void SaveAccount(const std::wstring& userName, const std::wstring& password) {
 } // namespace
 
 ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& clock)
-    : Form(L"ForMain", ForMainDefinition()), connect_(connect), clock_(clock), online_(view_, connect, writer, clock, &SaveAccount),
-      displayView_(*this, online_, connect, clock), timed_(timedView_, clock) {
+    : Form(L"ForMain", ForMainDefinition()), connect_(connect), clock_(clock),
+      online_(onlineView_, connect, writer, clock, &SaveAccount), displayView_(*this, online_, connect, clock),
+      timed_(timedView_, clock), entries_(entryView_, connect, &SaveAccount) {
     g_current = this;
-    entries_ = std::make_unique<MainEntryView>(*this, connect, &SaveAccount);
     logWindow_ = std::make_unique<ForName>(writer.Log(), this, clock);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
@@ -151,11 +150,11 @@ void ForMain::BindControlEvents() {
     Get<forms::CheckBox>(L"CheckOnLan").Click.Connect([this] { CheckOnLan_Click(); });
     Get<forms::Timer>(L"Timer1").TimerEvent.Connect([this] { Timer1_Timer(); });
     Get<forms::Timer>(L"Timer2").TimerEvent.Connect([this] { Timer2_Timer(); });
-    Get<forms::CheckBox>(L"Check1").Click.Connect([this] { timed_.Check1_Click(); });
-    Get<forms::CheckBox>(L"Check3").Click.Connect([this] { timed_.Check3_Click(); });
+    Get<forms::CheckBox>(L"Check1").Click.Connect([this] { Check1_Click(); });
+    Get<forms::CheckBox>(L"Check3").Click.Connect([this] { Check3_Click(); });
     for (const wchar_t* picker : {L"DTPicker1", L"DTPicker2", L"DTPicker3", L"DTPicker4"})
-        Get<forms::DatePicker>(picker).Change.Connect([this] { timed_.DTPicker_Change(); });
-    Button(L"cmdTime").Click.Connect([this] { timed_.cmdTime_Click(); });
+        Get<forms::DatePicker>(picker).Change.Connect([this] { DTPicker_Change(); });
+    Button(L"cmdTime").Click.Connect([this] { cmdTime_Click(); });
 }
 
 void ForMain::Form_Load() {
@@ -210,7 +209,7 @@ void ForMain::Form_Load() {
     online_.SentKB = online_.ReceivedKB = 0;
 
     if (connect_.IsConnected()) {
-        AddTrayIcon(kPictureConnected,
+        AddTrayIcon(kTrayPictureConnected,
                     L"宽带连接已在打开本软件前运行...\r\n已运行: " + ModMain::GetConnectedTime(connect_), kApp);
         online_.AdoptConnectionAtLaunch();
     } else if (Get<forms::CheckBox>(L"CheckLan").Value() == 1) {
@@ -218,9 +217,9 @@ void ForMain::Form_Load() {
         ComConnect_Click();
         if (!token) return;
         SetWindowState(forms::WindowState::Minimized);
-        AddTrayIcon(kPictureConnected, Caption(), L"欢迎使用");
+        AddTrayIcon(kTrayPictureConnected, Caption(), L"欢迎使用");
     } else {
-        AddTrayIcon(kPictureOffline, Caption(), L"欢迎使用");
+        AddTrayIcon(kTrayPictureOffline, Caption(), L"欢迎使用");
     }
 }
 
@@ -291,15 +290,15 @@ void ForMain::ComExit_Click() {
 }
 
 void ForMain::ComCreat_Click() {
-    entries_->handlers.ComCreat_Click();
+    entries_.ComCreat_Click();
 }
 
 void ForMain::ComDelete_Click() {
-    entries_->handlers.ComDelete_Click();
+    entries_.ComDelete_Click();
 }
 
 void ForMain::ComDelAll_Click() {
-    entries_->handlers.ComDelAll_Click();
+    entries_.ComDelAll_Click();
 }
 
 ForName& ForMain::LogWindow() {
@@ -313,7 +312,7 @@ void ForMain::ComTimeData_Click() {
 }
 
 PhonebookEntries& ForMain::Entries() {
-    return entries_->handlers;
+    return entries_;
 }
 
 void ForMain::Timer1_Timer() {
@@ -322,6 +321,22 @@ void ForMain::Timer1_Timer() {
 
 void ForMain::Timer2_Timer() {
     display_.Tick();
+}
+
+void ForMain::Check1_Click() {
+    timed_.Check1_Click();
+}
+
+void ForMain::Check3_Click() {
+    timed_.Check3_Click();
+}
+
+void ForMain::DTPicker_Change() {
+    timed_.DTPicker_Change();
+}
+
+void ForMain::cmdTime_Click() {
+    timed_.cmdTime_Click();
 }
 
 void ForMain::CheckAuto_Click() {
@@ -334,50 +349,6 @@ void ForMain::CheckLan_Click() {
 
 void ForMain::CheckOnLan_Click() {
     settings_.CheckOnLan_Click();
-}
-
-std::wstring ForMain::View::EntryName() {
-    return main_.Get<forms::ComboBox>(L"ComName1").Text();
-}
-std::wstring ForMain::View::UserName() {
-    return main_.Get<forms::TextBox>(L"TextUserName1").Text();
-}
-std::wstring ForMain::View::Password() {
-    return main_.Get<forms::TextBox>(L"TextPassWord1").Text();
-}
-
-void ForMain::View::SetConnectEnabled(bool enabled) {
-    main_.Button(L"ComConnect").SetEnabled(enabled);
-    main_.Menu().MenuConnect.SetEnabled(enabled);
-}
-
-void ForMain::View::SetBreakEnabled(bool enabled) {
-    main_.Button(L"ComBreak").SetEnabled(enabled);
-    main_.Menu().MenuBreak.SetEnabled(enabled);
-}
-
-void ForMain::View::ShowOfflineTrayPicture() {
-    main_.TrayIconData.hIcon = main_.TrayPicture(kPictureOffline);
-}
-
-bool ForMain::View::ScheduledDisconnectTicked() {
-    return main_.Get<forms::CheckBox>(L"Check3").Value() == 1;
-}
-bool ForMain::View::RedialTicked() {
-    return main_.Get<forms::CheckBox>(L"CheckOnLan").Value() == 1;
-}
-std::wstring ForMain::View::RedialCountText() {
-    return main_.Get<forms::ComboBox>(L"CComNums").Text();
-}
-std::wstring ForMain::View::RedialIntervalText() {
-    return main_.Get<forms::ComboBox>(L"CComTime").Text();
-}
-
-void ForMain::View::ShowMessage(std::wstring_view text) {
-    ModMain::ShowMsgBox(text, 0, L"提示", &main_);
-}
-void ForMain::View::DoEvents() {
-    forms::DoEvents();
 }
 
 void ForMain::ListPhonebookEntries(forms::ComboBox& combo) {

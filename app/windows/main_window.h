@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window, ForMain: its tabs, timers and tray icon.
+
 #include <windows.h>
 
 #include <memory>
@@ -7,6 +9,9 @@
 
 #include "app/display/display_tick.h"
 #include "app/display/main_display_view.h"
+#include "app/entries/main_entry_view.h"
+#include "app/entries/phonebook_entries.h"
+#include "app/online/main_online_view.h"
 #include "app/online/online_session.h"
 #include "app/power/main_timed_view.h"
 #include "app/power/timed_tab.h"
@@ -32,14 +37,17 @@ namespace tarvolin::app {
 
 class ForMenu;
 class ForName;
-class MainEntryView;
 class ModConnect;
-class PhonebookEntries;
 class UsageLogWriter;
 
+// The tray pictures: Image2(0) connected, Image2(4) offline.
+inline constexpr int kTrayPictureConnected = 0, kTrayPictureOffline = 4;
+
 // The main window: six tab pages on the tab strip, the status bar, the two timers and the tray
-// icon. It is loaded once and lives until the exit: minimising or closing it only hides it to the
-// tray, and only the exit actions unload it, which unloads every window and removes the icon.
+// icon. Each tab's logic, its view interface and this window's view of it live in the tab's folder;
+// the window owns all three and routes every control event through its handler by name. It is loaded
+// once and lives until the exit: minimising or closing it only hides it to the tray, and only the exit
+// actions unload it, which unloads every window and removes the icon.
 class ForMain final : public forms::Form {
 public:
     // The road to the Remote Access Service, the usage log's writer and the clock; they outlive the window.
@@ -85,11 +93,18 @@ public:
     void ComDelete_Click();
     void ComDelAll_Click();
     void ComTimeData_Click();
+    void Check1_Click();
+    void Check3_Click();
+    void DTPicker_Change();
+    void cmdTime_Click();
 
     // The entry management of the new-connection tab.
     PhonebookEntries& Entries();
     // Fills one of the entry lists from the phone book and sets the delete buttons to match.
     void ListPhonebookEntries(forms::ComboBox& combo);
+
+    // One of the five tray pictures (Image2).
+    HICON TrayPicture(int index) const;
 
     // Shows the window again, normal and centred on the screen (the tray's restore and 软件设置).
     void RestoreCentred();
@@ -97,36 +112,12 @@ public:
 private:
     void BindControlEvents();
     void AddTrayIcon(int picture, const std::wstring& info, const std::wstring& infoTitle);
-    HICON TrayPicture(int index) const;
     controls::TabStrip& TabStrip1() const;
     controls::SkinButton& Button(const wchar_t* name) const;
 
-    // The window as the online periods see it.
-    class View final : public OnlineView {
-    public:
-        explicit View(ForMain& main) : main_(main) {}
-        std::wstring EntryName() override;
-        std::wstring UserName() override;
-        std::wstring Password() override;
-        void SetConnectEnabled(bool enabled) override;
-        void SetBreakEnabled(bool enabled) override;
-        void ShowOfflineTrayPicture() override;
-        bool ScheduledDisconnectTicked() override;
-        std::wstring BreakAt() override { return main_.BreakAt; }
-        bool RedialTicked() override;
-        std::wstring RedialCountText() override;
-        std::wstring RedialIntervalText() override;
-        void ShowMessage(std::wstring_view text) override;
-        void DoEvents() override;
-        void UnloadMainWindow() override { main_.Unload(); }
-
-    private:
-        ForMain& main_;
-    };
-
     ModConnect& connect_;
     platform::Clock& clock_;
-    View view_{*this};
+    MainOnlineView onlineView_{*this};
     OnlineSession online_;
     MainSettingsView settingsView_{*this, online_};
     SettingsTab settings_{settingsView_};
@@ -134,9 +125,10 @@ private:
     MainTimedView timedView_{*this, PowerActionAt, BreakAt};
     TimedTab timed_;
     DisplayTick display_{displayView_};
+    MainEntryView entryView_{*this};
+    PhonebookEntries entries_;
     std::unique_ptr<ForMenu> menu_;
     std::unique_ptr<ForName> logWindow_;
-    std::unique_ptr<MainEntryView> entries_;
 };
 
 } // namespace tarvolin::app
