@@ -1,5 +1,7 @@
 #pragma once
 
+// The duration text: ModMain::FormatDuration.
+
 #include <string>
 
 namespace tarvolin::app::ModMain {

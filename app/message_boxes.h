@@ -1,5 +1,7 @@
 #pragma once
 
+// The themed boxes' presenter: ModMain::ShowMsgBox and MsgBoxPresenter.
+
 #include <string_view>
 
 namespace tarvolin::forms {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The themed boxes' test double: RecordingMsgBox.
+
 #include <functional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// The dialer's Remote Access layer: ModConnect.
+
 #include <windows.h>
 
 #include <functional>

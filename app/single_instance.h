@@ -1,5 +1,7 @@
 #pragma once
 
+// The single-instance test: ModMain::CheckPrevInstance.
+
 namespace tarvolin::forms {
 class Form;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The program's start: MofrmXP::Main.
+
 #include <string_view>
 
 namespace tarvolin::app::MofrmXP {

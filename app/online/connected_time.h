@@ -1,5 +1,7 @@
 #pragma once
 
+// The first connection's time online as text: ModMain::GetConnectedTime.
+
 #include <string>
 
 #include "app/remote_access_layer.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+// The account password as stored in the settings: ReadAccountPassword, SaveAccountPassword.
+
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,7 @@
 #pragma once
 
+// Start with Windows: Autorun.
+
 #include <windows.h>
 
 #include <string>

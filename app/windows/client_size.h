@@ -1,5 +1,7 @@
 #pragma once
 
+// SetStoredSize: a framed window's client area given its stored outer size.
+
 namespace tarvolin::forms {
 class Form;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+// The hand entry of a usage-log record: ForAdds.
+
 #include "app/usagelog/usage_log.h"
 #include "forms/form.h"
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The hand entry's window table: ForAddsDefinition.
+
 #include "forms/window_definition.h"
 
 namespace tarvolin::app {

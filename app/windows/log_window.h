@@ -1,5 +1,7 @@
 #pragma once
 
+// The usage-log window: ForName.
+
 #include <memory>
 #include <string>
 

@@ -1,5 +1,7 @@
 #pragma once
 
+// The usage-log window's table: ForNameDefinition.
+
 #include "forms/window_definition.h"
 
 namespace tarvolin::app {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The main window's table: ForMainDefinition.
+
 #include "forms/window_definition.h"
 
 namespace tarvolin::app {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The themed message box's logic without windows: Msgx.
+
 #include <span>
 #include <string>
 #include <string_view>

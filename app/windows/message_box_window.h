@@ -1,5 +1,7 @@
 #pragma once
 
+// The themed message box: ForMsgx.
+
 #include <windows.h>
 
 #include <string>

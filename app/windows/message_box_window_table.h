@@ -1,5 +1,7 @@
 #pragma once
 
+// The themed message box's table: ForMsgxDefinition.
+
 #include "forms/window_definition.h"
 
 namespace tarvolin::app {

@@ -1,5 +1,7 @@
 #pragma once
 
+// The tray menu: ForMenu.
+
 #include "forms/form.h"
 #include "forms/intrinsic/menu.h"
 
