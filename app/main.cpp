@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "app/mofrm_xp.h"
+#include "app/startup.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return tarvolin::app::MofrmXP::Main();

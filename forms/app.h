@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -35,7 +35,7 @@ public:
     bool AnotherCopyRuns() const { return anotherCopyRuns_; }
 
 private:
-    unique_handle mutex_;
+    platform::unique_handle mutex_;
     bool anotherCopyRuns_ = false;
 };
 

@@ -20,7 +20,7 @@ void Font::SetUnderline(bool underline) { Change(description_.underline, underli
 void Font::SetStrikethrough(bool strikethrough) { Change(description_.strikethrough, strikethrough, L"Strikethrough"); }
 void Font::SetCharset(int charset) { Change(description_.charset, charset, L"Charset"); }
 
-unique_hfont Font::CreateHandle() const {
+platform::unique_hfont Font::CreateHandle() const {
     const double dpi = 1440.0 / PixelScale::Screen().TwipsPerPixelY();
     LOGFONTW log{};
     log.lfHeight = -static_cast<LONG>(RoundHalfEven(description_.size * dpi / 72.0));
@@ -34,7 +34,7 @@ unique_hfont Font::CreateHandle() const {
     log.lfQuality = DEFAULT_QUALITY;
     const size_t length = std::min(description_.name.size(), static_cast<size_t>(LF_FACESIZE - 1));
     std::copy_n(description_.name.begin(), length, log.lfFaceName);
-    return unique_hfont(CreateFontIndirectW(&log));
+    return platform::unique_hfont(CreateFontIndirectW(&log));
 }
 
 } // namespace tarvolin::forms

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/event.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::forms {
@@ -38,7 +38,7 @@ public:
 
     // A GDI font of these attributes at the screen's scale (its height is the size in points as
     // whole pixels, rounded half to even); the caller owns it.
-    unique_hfont CreateHandle() const;
+    platform::unique_hfont CreateHandle() const;
 
     // Raised after an attribute changed, with its name ("Bold", "Size", ...).
     Event<const std::wstring&> Changed;

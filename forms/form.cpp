@@ -10,7 +10,7 @@
 #include "forms/control_kinds.h"
 #include "forms/input.h"
 #include "forms/key_routing.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/tab_order.h"
 #include "forms/units.h"
 #include "forms/window_definition.h"
@@ -604,7 +604,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         RECT client;
         GetClientRect(hWnd(), &client);
         const COLORREF color = RgbFromOleColor(backColor_);
-        unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
+        platform::unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
         FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
         return 1;
     }

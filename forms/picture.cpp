@@ -2,7 +2,7 @@
 
 namespace tarvolin::forms {
 
-std::shared_ptr<const Picture> Picture::FromBitmap(unique_hbitmap bitmap) {
+std::shared_ptr<const Picture> Picture::FromBitmap(platform::unique_hbitmap bitmap) {
     if (!bitmap) return nullptr;
     BITMAP info{};
     GetObjectW(bitmap.get(), sizeof info, &info);
@@ -14,7 +14,7 @@ std::shared_ptr<const Picture> Picture::FromBitmap(unique_hbitmap bitmap) {
     return picture;
 }
 
-std::shared_ptr<const Picture> Picture::FromIcon(unique_hicon icon) {
+std::shared_ptr<const Picture> Picture::FromIcon(platform::unique_hicon icon) {
     if (!icon) return nullptr;
     std::shared_ptr<Picture> picture(new Picture);
     picture->kind_ = Kind::Icon;
@@ -36,9 +36,9 @@ std::shared_ptr<const Picture> Picture::Load(PictureRef ref) {
     HINSTANCE instance = GetModuleHandleW(nullptr);
     const wchar_t* name = MAKEINTRESOURCEW(ref.resourceId);
     if (HANDLE bitmap = LoadImageW(instance, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))
-        return FromBitmap(unique_hbitmap(static_cast<HBITMAP>(bitmap)));
+        return FromBitmap(platform::unique_hbitmap(static_cast<HBITMAP>(bitmap)));
     if (HANDLE icon = LoadImageW(instance, name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE))
-        return FromIcon(unique_hicon(static_cast<HICON>(icon)));
+        return FromIcon(platform::unique_hicon(static_cast<HICON>(icon)));
     return nullptr;
 }
 
@@ -47,8 +47,8 @@ void Picture::Draw(HDC dc, int x, int y) const {
         DrawIconEx(dc, x, y, icon_.get(), width_, height_, 0, nullptr, DI_NORMAL);
         return;
     }
-    unique_hdc source(CreateCompatibleDC(dc));
-    SelectedObject selected(source.get(), bitmap_.get());
+    platform::unique_hdc source(CreateCompatibleDC(dc));
+    platform::SelectedObject selected(source.get(), bitmap_.get());
     BitBlt(dc, x, y, width_, height_, source.get(), 0, 0, SRCCOPY);
 }
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::forms {
@@ -14,8 +14,8 @@ class Picture {
 public:
     enum class Kind { Bitmap, Icon };
 
-    static std::shared_ptr<const Picture> FromBitmap(unique_hbitmap bitmap);
-    static std::shared_ptr<const Picture> FromIcon(unique_hicon icon);
+    static std::shared_ptr<const Picture> FromBitmap(platform::unique_hbitmap bitmap);
+    static std::shared_ptr<const Picture> FromIcon(platform::unique_hicon icon);
     // A resource of the program by number, a bitmap or else an icon; null for none or a missing one.
     static std::shared_ptr<const Picture> Load(PictureRef picture);
 
@@ -30,8 +30,8 @@ public:
 private:
     Picture() = default;
     Kind kind_ = Kind::Bitmap;
-    unique_hbitmap bitmap_;
-    unique_hicon icon_;
+    platform::unique_hbitmap bitmap_;
+    platform::unique_hicon icon_;
     int width_ = 0;
     int height_ = 0;
 };

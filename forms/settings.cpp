@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -23,8 +23,8 @@ std::optional<std::wstring> SectionPath(std::wstring_view app, std::wstring_view
     return path;
 }
 
-unique_hkey OpenSection(std::wstring_view app, std::wstring_view section, REGSAM access) {
-    unique_hkey key;
+platform::unique_hkey OpenSection(std::wstring_view app, std::wstring_view section, REGSAM access) {
+    platform::unique_hkey key;
     if (auto path = SectionPath(app, section))
         if (RegOpenKeyExW(HKEY_CURRENT_USER, path->c_str(), 0, access, key.put()) != ERROR_SUCCESS) key.release();
     return key;
@@ -34,7 +34,7 @@ unique_hkey OpenSection(std::wstring_view app, std::wstring_view section, REGSAM
 
 std::wstring GetSetting(std::wstring_view app, std::wstring_view section, std::wstring_view key,
                         std::wstring_view defaultValue) {
-    const unique_hkey hkey = OpenSection(app, section, KEY_QUERY_VALUE);
+    const platform::unique_hkey hkey = OpenSection(app, section, KEY_QUERY_VALUE);
     if (!hkey) return std::wstring(defaultValue);
     const std::wstring name(key);
     for (;;) {
@@ -58,7 +58,7 @@ std::wstring GetSetting(std::wstring_view app, std::wstring_view section, std::w
 bool SaveSetting(std::wstring_view app, std::wstring_view section, std::wstring_view key, std::wstring_view value) {
     const auto path = SectionPath(app, section);
     if (!path) return false;
-    unique_hkey hkey;
+    platform::unique_hkey hkey;
     if (RegCreateKeyExW(HKEY_CURRENT_USER, path->c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, hkey.put(), nullptr) !=
         ERROR_SUCCESS) {
         hkey.release();
@@ -71,7 +71,7 @@ bool SaveSetting(std::wstring_view app, std::wstring_view section, std::wstring_
 }
 
 bool DeleteSetting(std::wstring_view app, std::wstring_view section, std::wstring_view key) {
-    const unique_hkey hkey = OpenSection(app, section, KEY_SET_VALUE);
+    const platform::unique_hkey hkey = OpenSection(app, section, KEY_SET_VALUE);
     return hkey && RegDeleteValueW(hkey.get(), std::wstring(key).c_str()) == ERROR_SUCCESS;
 }
 

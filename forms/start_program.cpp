@@ -1,6 +1,6 @@
 #include "forms/start_program.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -31,7 +31,7 @@ DWORD StartProgram(std::wstring_view commandLine, int show) {
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
         return 0;
-    unique_handle owner(process.hProcess), thread(process.hThread);
+    platform::unique_handle owner(process.hProcess), thread(process.hThread);
     return process.dwProcessId;
 }
 

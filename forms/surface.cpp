@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/font.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 
@@ -14,7 +14,7 @@ COLORREF Paintable(OleColor color, int fallback) {
     return rgb == CLR_INVALID ? GetSysColor(fallback) : rgb;
 }
 
-unique_hbitmap CreateTopDownDib(HDC dc, int width, int height, std::uint32_t** bits) {
+platform::unique_hbitmap CreateTopDownDib(HDC dc, int width, int height, std::uint32_t** bits) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
     info.bmiHeader.biWidth = std::max(width, 1);  // an empty surface still needs a bitmap in its DC
@@ -23,7 +23,7 @@ unique_hbitmap CreateTopDownDib(HDC dc, int width, int height, std::uint32_t** b
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
     void* memory = nullptr;
-    unique_hbitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0));
+    platform::unique_hbitmap bitmap(CreateDIBSection(dc, &info, DIB_RGB_COLORS, &memory, nullptr, 0));
     *bits = static_cast<std::uint32_t*>(memory);
     return bitmap;
 }
@@ -55,13 +55,13 @@ void Surface::Resize(int width, int height) {
     height = std::max(height, 0);
     if (width == width_ && height == height_) return;
     std::uint32_t* bits = nullptr;
-    unique_hbitmap bitmap = CreateTopDownDib(dc_.get(), width, height, &bits);
+    platform::unique_hbitmap bitmap = CreateTopDownDib(dc_.get(), width, height, &bits);
     if (!bitmap) return;
     {
-        unique_hdc target(CreateCompatibleDC(dc_.get()));
-        SelectedObject selected(target.get(), bitmap.get());
+        platform::unique_hdc target(CreateCompatibleDC(dc_.get()));
+        platform::SelectedObject selected(target.get(), bitmap.get());
         RECT all{0, 0, std::max(width, 1), std::max(height, 1)};
-        unique_hbrush back(CreateSolidBrush(Paintable(backColor_, COLOR_BTNFACE)));
+        platform::unique_hbrush back(CreateSolidBrush(Paintable(backColor_, COLOR_BTNFACE)));
         FillRect(target.get(), &all, back.get());
         BitBlt(target.get(), 0, 0, std::min(width, width_), std::min(height, height_), dc_.get(), 0, 0, SRCCOPY);
     }
@@ -84,14 +84,14 @@ void Surface::SetForeColor(OleColor color) {
 }
 
 void Surface::SelectPen() {
-    unique_hpen pen(CreatePen(PS_SOLID, 1, Paintable(foreColor_, COLOR_BTNTEXT)));
+    platform::unique_hpen pen(CreatePen(PS_SOLID, 1, Paintable(foreColor_, COLOR_BTNTEXT)));
     SelectObject(dc_.get(), pen.get());
     pen_ = std::move(pen);  // the previous pen is no longer selected when it is deleted here
 }
 
 void Surface::SetFont(const FontDescription& font) {
     font_ = font;
-    unique_hfont handle = forms::Font(font).CreateHandle();
+    platform::unique_hfont handle = forms::Font(font).CreateHandle();
     if (!handle) return;
     SelectObject(dc_.get(), handle.get());
     hfont_ = std::move(handle);
@@ -109,7 +109,7 @@ void Surface::SetPicture(PicturePtr picture) {
 
 void Surface::Cls() {
     RECT all{0, 0, std::max(width_, 1), std::max(height_, 1)};
-    unique_hbrush back(CreateSolidBrush(Paintable(backColor_, COLOR_BTNFACE)));
+    platform::unique_hbrush back(CreateSolidBrush(Paintable(backColor_, COLOR_BTNFACE)));
     FillRect(dc_.get(), &all, back.get());
     if (picture_) picture_->Draw(dc_.get(), 0, 0);
 }

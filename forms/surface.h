@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/picture.h"
 #include "forms/property_bag.h"
 
@@ -51,13 +51,13 @@ public:
 private:
     void SelectPen();
 
-    unique_hdc dc_;
-    unique_hbitmap bitmap_;
+    platform::unique_hdc dc_;
+    platform::unique_hbitmap bitmap_;
     HGDIOBJ originalBitmap_ = nullptr;
     HGDIOBJ originalPen_ = nullptr;
     HGDIOBJ originalFont_ = nullptr;
-    unique_hpen pen_;
-    unique_hfont hfont_;
+    platform::unique_hpen pen_;
+    platform::unique_hfont hfont_;
     std::uint32_t* bits_ = nullptr;
     int width_ = 0;
     int height_ = 0;

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/rounding.h"
 
 namespace tarvolin::forms {
@@ -26,7 +26,7 @@ PixelScale PixelScale::FromDpi(int dpiX, int dpiY) {
 
 const PixelScale& PixelScale::Screen() {
     static const PixelScale screen = [] {
-        WindowDC dc(nullptr);
+        platform::WindowDC dc(nullptr);
         if (!dc.get()) return FromDpi(kDefaultDpi, kDefaultDpi);
         return FromDpi(GetDeviceCaps(dc.get(), LOGPIXELSX), GetDeviceCaps(dc.get(), LOGPIXELSY));
     }();

@@ -91,7 +91,7 @@ void UserControl::FormShown() {
 LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_PAINT: {
-        PaintDC paint(hWnd());
+        platform::PaintDC paint(hWnd());
         surface_.CopyTo(paint.get(), paint.area());
         return 0;
     }

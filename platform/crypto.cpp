@@ -5,47 +5,19 @@
 
 #include <utility>
 
+#include "platform/handles.h"
+
 namespace tarvolin::platform {
 namespace {
 
 // The headers hide it below XP SP3, the first release whose provider has it; asked for at run time.
 constexpr ALG_ID kSha256 = ALG_CLASS_HASH | ALG_TYPE_ANY | 12;  // ALG_SID_SHA_256
 
-// Owner of a CryptoAPI handle: an integer, 0 for none.
-template <class T, auto Close> class CryptHandle {
-public:
-    CryptHandle() = default;
-    explicit CryptHandle(T handle) : handle_(handle) {}
-    ~CryptHandle() { reset(); }
-    CryptHandle(CryptHandle&& other) noexcept : handle_(std::exchange(other.handle_, 0)) {}
-    CryptHandle& operator=(CryptHandle&& other) noexcept {
-        if (this != &other) reset(std::exchange(other.handle_, 0));
-        return *this;
-    }
-    CryptHandle(const CryptHandle&) = delete;
-    CryptHandle& operator=(const CryptHandle&) = delete;
-
-    T get() const { return handle_; }
-    explicit operator bool() const { return handle_ != 0; }
-    void reset(T handle = 0) {
-        if (handle_) Close(handle_);
-        handle_ = handle;
-    }
-
-private:
-    T handle_ = 0;
-};
-
-void ReleaseProvider(HCRYPTPROV provider) { CryptReleaseContext(provider, 0); }
-using unique_hcryptprov = CryptHandle<HCRYPTPROV, &ReleaseProvider>;
-using unique_hcrypthash = CryptHandle<HCRYPTHASH, &CryptDestroyHash>;
-
 unique_hcryptprov AcquireAesProvider() {
     unique_hcryptprov provider;
-    HCRYPTPROV raw = 0;
     // the default provider of the type: "Microsoft Enhanced RSA and AES" (its "(Prototype)" on XP SP3)
-    if (CryptAcquireContextW(&raw, nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT | CRYPT_SILENT))
-        provider.reset(raw);
+    if (!CryptAcquireContextW(provider.put(), nullptr, nullptr, PROV_RSA_AES, CRYPT_VERIFYCONTEXT | CRYPT_SILENT))
+        provider.release();  // a failed call hands out no handle
     return provider;
 }
 
@@ -61,8 +33,7 @@ bool Finish(HCRYPTHASH hash, Sha256Digest& digest) {
 // A running hash copied so that the keyed pads are hashed once, not twice per round.
 unique_hcrypthash Copy(HCRYPTHASH hash) {
     unique_hcrypthash copy;
-    HCRYPTHASH raw = 0;
-    if (CryptDuplicateHash(hash, nullptr, 0, &raw)) copy.reset(raw);
+    if (!CryptDuplicateHash(hash, nullptr, 0, copy.put())) copy.release();
     return copy;
 }
 
@@ -95,8 +66,7 @@ public:
 private:
     static unique_hcrypthash NewHash(HCRYPTPROV provider) {
         unique_hcrypthash hash;
-        HCRYPTHASH raw = 0;
-        if (CryptCreateHash(provider, kSha256, 0, 0, &raw)) hash.reset(raw);
+        if (!CryptCreateHash(provider, kSha256, 0, 0, hash.put())) hash.release();
         return hash;
     }
 

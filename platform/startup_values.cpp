@@ -1,8 +1,8 @@
 #include "platform/startup_values.h"
 
-#include <memory>
-#include <type_traits>
 #include <utility>
+
+#include "platform/handles.h"
 
 namespace tarvolin::platform {
 
@@ -10,22 +10,19 @@ namespace {
 
 constexpr char kRunKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 
-struct KeyCloser {
-    void operator()(HKEY key) const { RegCloseKey(key); }
-};
-using unique_hkey = std::unique_ptr<std::remove_pointer_t<HKEY>, KeyCloser>;
-
 RegistryStartupValues g_registry;
 StartupValues* g_current = &g_registry;
 
 } // namespace
 
 LSTATUS RegistryStartupValues::Write(std::string_view name, std::string_view data) {
-    HKEY raw = nullptr;
+    unique_hkey key;
     const LSTATUS opened =
-        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &raw, nullptr);
-    if (opened != ERROR_SUCCESS) return opened;
-    unique_hkey key(raw);
+        RegCreateKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, key.put(), nullptr);
+    if (opened != ERROR_SUCCESS) {
+        key.release();  // a failed call hands out no key
+        return opened;
+    }
     const std::string valueName(name);
     const std::string text(data); // zero-terminated, and the zero is part of the size
     return RegSetValueExA(key.get(), valueName.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
@@ -35,18 +32,22 @@ LSTATUS RegistryStartupValues::Write(std::string_view name, std::string_view dat
 LSTATUS RegistryStartupValues::Delete(std::string_view name) {
     // nothing to delete asks for no right to write: a user who may only read the key unticks without a fault
     if (!Read(name)) return ERROR_SUCCESS;
-    HKEY raw = nullptr;
-    const LSTATUS opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, &raw);
-    if (opened != ERROR_SUCCESS) return opened;
-    unique_hkey key(raw);
+    unique_hkey key;
+    const LSTATUS opened = RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_SET_VALUE, key.put());
+    if (opened != ERROR_SUCCESS) {
+        key.release();
+        return opened;
+    }
     const LSTATUS deleted = RegDeleteValueA(key.get(), std::string(name).c_str());
     return deleted == ERROR_FILE_NOT_FOUND ? ERROR_SUCCESS : deleted;
 }
 
 std::optional<std::string> RegistryStartupValues::Read(std::string_view name) {
-    HKEY raw = nullptr;
-    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_QUERY_VALUE, &raw) != ERROR_SUCCESS) return std::nullopt;
-    unique_hkey key(raw);
+    unique_hkey key;
+    if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kRunKey, 0, KEY_QUERY_VALUE, key.put()) != ERROR_SUCCESS) {
+        key.release();
+        return std::nullopt;
+    }
     const std::string valueName(name);
     for (int attempt = 0; attempt < 3; ++attempt) { // the value may grow between the two calls
         DWORD type = 0, size = 0;

@@ -2,17 +2,12 @@
 
 #include <reason.h>
 
-#include <memory>
-#include <type_traits>
 #include <utility>
+
+#include "platform/handles.h"
 
 namespace tarvolin::platform {
 namespace {
-
-struct HandleCloser {
-    void operator()(HANDLE handle) const { CloseHandle(handle); }
-};
-using unique_handle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 class InertSystemPower final : public SystemPower {
 public:
@@ -26,9 +21,11 @@ SystemPower* g_current = &g_inert;
 } // namespace
 
 bool WindowsSystemPower::EnableShutdownPrivilege() {
-    HANDLE raw = nullptr;
-    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &raw)) return false;
-    const unique_handle token(raw);
+    unique_handle token;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, token.put())) {
+        token.release();  // a failed call hands out no handle
+        return false;
+    }
     TOKEN_PRIVILEGES privileges{};
     privileges.PrivilegeCount = 1;
     privileges.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;

@@ -3,7 +3,7 @@
 #include <exception>
 #include <optional>
 
-#include "app/mod_main_duration.h"
+#include "app/duration_text.h"
 #include "forms/format.h"
 
 namespace tarvolin::app {

@@ -1,7 +1,7 @@
 #include "app/display/main_display_view.h"
 
-#include "app/for_main.h"
-#include "app/mod_connect.h"
+#include "app/windows/main_window.h"
+#include "app/remote_access_layer.h"
 #include "app/online/online_session.h"
 #include "forms/do_events.h"
 #include "forms/intrinsic/image.h"

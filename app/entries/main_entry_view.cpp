@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "app/for_main.h"
-#include "app/mod_main_msgbox.h"
+#include "app/windows/main_window.h"
+#include "app/message_boxes.h"
 #include "forms/do_events.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"
 
 namespace tarvolin::app {
-
-MainEntryView::MainEntryView(ForMain& main, ModConnect& connect, PhonebookEntries::AccountSaver saveAccount)
-    : handlers(*this, connect, std::move(saveAccount)), main_(main) {}
 
 std::wstring MainEntryView::EntryNameText() {
     return main_.Get<forms::ComboBox>(L"ComName2").Text();

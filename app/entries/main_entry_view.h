@@ -9,12 +9,10 @@ namespace tarvolin::app {
 
 class ForMain;
 
-// The main window's controls behind the entry management, and its three handlers.
+// The main window's controls behind the entry management.
 class MainEntryView final : public EntryView {
 public:
-    MainEntryView(ForMain& main, ModConnect& connect, PhonebookEntries::AccountSaver saveAccount);
-
-    PhonebookEntries handlers;
+    explicit MainEntryView(ForMain& main) : main_(main) {}
 
     std::wstring EntryNameText() override;
     std::wstring UserNameText() override;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/entries/entry_shortcut.h"
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "forms/start_program.h"
 #include "platform/network_connections.h"
 

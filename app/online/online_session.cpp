@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "app/online/redial_settings.h"
 #include "app/usagelog/log_writer.h"
 #include "platform/clock.h"

@@ -1,6 +1,6 @@
 #include "app/power/timed_tab.h"
 
-#include "app/power/mod_time.h"
+#include "app/power/power_actions.h"
 #include "app/power/timed_view.h"
 #include "forms/format.h"
 #include "platform/clock.h"

@@ -1,6 +1,6 @@
 #include "app/settings/main_settings_view.h"
 
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 #include "app/online/online_session.h"
 #include "forms/form.h"
 #include "forms/intrinsic/check_box.h"

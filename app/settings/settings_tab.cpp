@@ -1,6 +1,6 @@
 #include "app/settings/settings_tab.h"
 
-#include "app/autorun.h"
+#include "app/settings/autorun.h"
 #include "forms/settings.h"
 
 namespace tarvolin::app {

@@ -53,9 +53,9 @@ LogError ReadVerifier(sqlite3* db, LogVerifier& verifier) {
 }
 
 sql::unique_database OpenFile(const std::wstring& path, int flags, int& rc) {
-    sqlite3* raw = nullptr;
-    rc = sqlite3_open_v2(Utf8(path).c_str(), &raw, flags, nullptr);
-    return sql::unique_database(raw);  // a handle comes back even when the open fails
+    sql::unique_database db;
+    rc = sqlite3_open_v2(Utf8(path).c_str(), db.put(), flags, nullptr);
+    return db;  // a handle comes back even when the open fails
 }
 
 } // namespace

@@ -10,17 +10,13 @@ LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
     records_ = std::move(records);
     count_ = static_cast<std::int64_t>(records_.size());
     totalSeconds_ = totals.SumOfData;  // 0 for no record: the window outlives its shows, so no total may linger
-    searched_ = pattern.has_value();
     return LogError::None;
 }
 
 LogError UsageLogListing::ReadAll() {
     LogOpened opened = log_.Open();
     LogError error = opened.Database ? Read(std::nullopt, *opened.Database) : opened.Error;
-    if (error != LogError::None) {
-        records_.clear();
-        searched_ = false;
-    }
+    if (error != LogError::None) records_.clear();
     return error;
 }
 

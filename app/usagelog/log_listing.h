@@ -31,8 +31,6 @@ public:
     std::optional<std::int64_t> Count() const { return count_; }
     // The total duration last read, in seconds; 0 before any and after a read that found no record.
     double TotalSeconds() const { return totalSeconds_; }
-    // Whether the list shows matches of a search rather than the whole table.
-    bool Searched() const { return searched_; }
 
 private:
     LogError Read(StartPattern pattern, LogDatabase& db);
@@ -41,7 +39,6 @@ private:
     std::vector<UsageRecord> records_;
     std::optional<std::int64_t> count_;
     double totalSeconds_ = 0;
-    bool searched_ = false;
 };
 
 // What the log window tells the user when the log cannot be read or changed.

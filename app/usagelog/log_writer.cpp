@@ -1,6 +1,6 @@
 #include "app/usagelog/log_writer.h"
 
-#include "app/mod_main_msgbox.h"
+#include "app/message_boxes.h"
 
 namespace tarvolin::app {
 

@@ -1,6 +1,6 @@
 #include "app/usagelog/online_record.h"
 
-#include "app/mod_main_duration.h"
+#include "app/duration_text.h"
 #include "forms/format.h"
 
 namespace tarvolin::app {

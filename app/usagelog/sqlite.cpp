@@ -3,10 +3,8 @@
 namespace tarvolin::app::sql {
 
 Statement::Statement(sqlite3* db, std::string_view sql) {
-    sqlite3_stmt* raw = nullptr;
-    rc_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
-    statement_.reset(raw);
-    if (rc_ == SQLITE_OK && !raw) rc_ = SQLITE_MISUSE;  // the text held no statement
+    rc_ = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), statement_.put(), nullptr);
+    if (rc_ == SQLITE_OK && !statement_) rc_ = SQLITE_MISUSE;  // the text held no statement
 }
 
 Statement& Statement::Bind(int index, std::wstring_view text) {

@@ -3,23 +3,18 @@
 #include <sqlite3.h>
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/handles.h"
+
 namespace tarvolin::app::sql {
 
-struct DatabaseCloser {
-    // the _v2 close never leaves the file open, even if a statement were still alive
-    void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-};
-using unique_database = std::unique_ptr<sqlite3, DatabaseCloser>;
-
-struct StatementFinalizer {
-    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
-};
+// the _v2 close never leaves the file open, even if a statement were still alive
+using unique_database = platform::UniqueHandle<platform::NullTraits<sqlite3*, &sqlite3_close_v2>>;
+using unique_statement = platform::UniqueHandle<platform::NullTraits<sqlite3_stmt*, &sqlite3_finalize>>;
 
 // One prepared statement with bound parameters. The first failure of preparing or binding is kept
 // and answered by Step, so a caller checks once.
@@ -45,7 +40,7 @@ private:
         if (rc_ == SQLITE_OK) rc_ = rc;
     }
 
-    std::unique_ptr<sqlite3_stmt, StatementFinalizer> statement_;
+    unique_statement statement_;
     int rc_ = SQLITE_OK;
 };
 

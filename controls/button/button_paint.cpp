@@ -4,7 +4,7 @@
 #include "controls/button/button_styles.h"
 #include "controls/common/color_math.h"
 #include "controls/common/drawing.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 
@@ -96,7 +96,7 @@ void ButtonCore::ApplyButtonRegion() {
     const int corner = IsKnownStyle(style) ? kRegionCorner[static_cast<size_t>(style)] : 0;
     const SIZE size = site_.SurfaceSize();
     if (m_Region.corner == corner && m_Region.width == size.cx && m_Region.height == size.cy) return;
-    forms::unique_hrgn region(corner ? CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, corner, corner)
+    platform::unique_hrgn region(corner ? CreateRoundRectRgn(0, 0, size.cx + 1, size.cy + 1, corner, corner)
                                      : CreateRectRgn(0, 0, size.cx, size.cy));
     if (!region || !site_.SetWindowRegion(region.get())) return;
     region.release(); // the window owns it now
@@ -261,9 +261,9 @@ void ButtonCore::DrawPicture(const CaptionLayout& layout) {
         return;
     }
     const forms::PicturePtr& bitmap = checked ? checkedPicture : shown;
-    forms::unique_hdc memory(CreateCompatibleDC(nullptr));
+    platform::unique_hdc memory(CreateCompatibleDC(nullptr));
     if (!memory) return;
-    forms::SelectedObject selected(memory.get(), bitmap->Bitmap());
+    platform::SelectedObject selected(memory.get(), bitmap->Bitmap());
     if (props_.UseMaskColor)
         TransparentBlt(dc, px, py, picW, picH, memory.get(), 0, 0, picW, picH, static_cast<UINT>(props_.MaskColor));
     else

@@ -1,4 +1,4 @@
-#include "controls/button/access_key.h"
+#include "controls/button/button_access_key.h"
 #include "controls/button/button_core.h"
 #include "controls/button/button_styles.h"
 #include "forms/error.h"

@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 
-using forms::SelectedObject;
+using platform::SelectedObject;
 
 namespace {
 
@@ -45,30 +45,30 @@ BITMAPINFO BottomUpHeader(int width, int height, WORD bits) {
 } // namespace
 
 void FillRectColor(HDC dc, long colour, const RECT& rect) {
-    forms::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
+    platform::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
     if (!brush) return;
-    SelectedObject selected(dc, brush.get());
+    platform::SelectedObject selected(dc, brush.get());
     FillRect(dc, &rect, brush.get());
 }
 
 void FillRegionColor(HDC dc, HRGN region, long colour) {
-    forms::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
+    platform::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
     if (!brush) return;
-    SelectedObject selected(dc, brush.get());
+    platform::SelectedObject selected(dc, brush.get());
     FillRgn(dc, region, brush.get());
 }
 
 void DrawFrame(HDC dc, int x, int y, int width, int height, long colour) {
-    forms::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
+    platform::unique_hbrush brush(CreateSolidBrush(Bgr(colour)));
     if (!brush) return;
     const RECT rect{x, y, x + width, y + height};
     FrameRect(dc, &rect, brush.get());
 }
 
 void APILine(HDC dc, int x1, int y1, int x2, int y2, long colour) {
-    forms::unique_hpen pen(CreatePen(PS_SOLID, 1, Bgr(colour)));
+    platform::unique_hpen pen(CreatePen(PS_SOLID, 1, Bgr(colour)));
     if (!pen) return;
-    SelectedObject selected(dc, pen.get());
+    platform::SelectedObject selected(dc, pen.get());
     MoveToEx(dc, x1, y1, nullptr);
     LineTo(dc, x2, y2);
 }
@@ -152,7 +152,7 @@ std::vector<BYTE> Read24(HDC dc, HBITMAP bitmap, int width, int height) {
 
 bool DrawPictureGrayed(HDC dc, HANDLE image, int x, int y, int width, int height) {
     HBITMAP colour = nullptr;
-    forms::unique_hbitmap iconColour, iconMask;
+    platform::unique_hbitmap iconColour, iconMask;
     if (GetObjectType(image) == 0) {
         ICONINFO icon{};
         if (!GetIconInfo(static_cast<HICON>(image), &icon)) return false;
@@ -169,7 +169,7 @@ bool DrawPictureGrayed(HDC dc, HANDLE image, int x, int y, int width, int height
     if (width == -1) width = imageWidth;
     if (height == -1) height = imageHeight;
 
-    forms::unique_hdc memory(CreateCompatibleDC(dc));
+    platform::unique_hdc memory(CreateCompatibleDC(dc));
     if (!memory) return false;
     std::vector<BYTE> grey = Read24(memory.get(), colour, imageWidth, imageHeight);
     const size_t stride = (static_cast<size_t>(imageWidth) * 3 + 3) & ~static_cast<size_t>(3);

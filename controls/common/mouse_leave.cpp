@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 
@@ -45,7 +45,7 @@ bool IsFunctionExported(std::wstring_view function, std::wstring_view module, co
         const std::string functionName = Ascii(function);
         if (HMODULE loaded = GetModuleHandleW(moduleName.c_str()))
             return GetProcAddress(loaded, functionName.c_str()) != nullptr;
-        forms::unique_hmodule probe(LoadLibraryW(moduleName.c_str()));
+        platform::unique_hmodule probe(LoadLibraryW(moduleName.c_str()));
         return probe && GetProcAddress(probe.get(), functionName.c_str()) != nullptr;
     } catch (...) {
         if (onFailure) onFailure(L"IsFunctionExported", CaughtError());

@@ -2,7 +2,7 @@
 
 #include <cwchar>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::controls {
 
@@ -50,7 +50,7 @@ bool AppendErrorLog(std::wstring_view folder, std::wstring_view line) {
     std::wstring path(folder);
     if (!path.empty() && path.back() != L'\\' && path.back() != L'/') path += L'\\';
     path += L"ErrorLog.txt";
-    forms::unique_hfile file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
+    platform::unique_hfile file(CreateFileW(path.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     const std::string bytes = SystemCodePage(line);

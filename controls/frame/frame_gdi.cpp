@@ -41,11 +41,11 @@ FramePen::~FramePen() {
 forms::PicturePtr SnapshotPicture(HDC dc, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    forms::unique_hbitmap bitmap(CreateCompatibleBitmap(dc, width, height));
+    platform::unique_hbitmap bitmap(CreateCompatibleBitmap(dc, width, height));
     if (!bitmap) return nullptr;
     {
-        forms::unique_hdc target(CreateCompatibleDC(dc));
-        forms::SelectedObject selected(target.get(), bitmap.get());
+        platform::unique_hdc target(CreateCompatibleDC(dc));
+        platform::SelectedObject selected(target.get(), bitmap.get());
         BitBlt(target.get(), 0, 0, width, height, dc, 0, 0, SRCCOPY);
     }
     forms::PicturePtr picture = forms::Picture::FromBitmap(std::move(bitmap));

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/picture.h"
 
 namespace tarvolin::controls::frame {

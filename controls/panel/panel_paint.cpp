@@ -3,7 +3,7 @@
 #include "controls/common/drawing.h"
 #include "controls/panel/panel_gradient.h"
 #include "controls/panel/titled_panel.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/rounding.h"
 
 namespace tarvolin::controls {
@@ -75,7 +75,7 @@ void TitledPanel::DrawHeaderStrip() {
     HDC dc = GetSurface().Dc();
     BitBlt(dc, kInset, kInset, headerWidth_, kHeaderHeight, header_.Dc(), 0, 0, SRCCOPY);
     if (caption_.empty() || !captionFont_) return;
-    forms::SavedDC saved(dc);
+    platform::SavedDC saved(dc);
     IntersectClipRect(dc, kInset, kInset, kInset + headerWidth_, kInset + kHeaderHeight);
     SelectObject(dc, captionFont_.get());
     SetBkMode(dc, TRANSPARENT);

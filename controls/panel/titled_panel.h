@@ -6,7 +6,7 @@
 #include <string>
 
 #include "controls/panel/panel_themes.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/surface.h"
 #include "forms/user_control.h"
 
@@ -76,7 +76,7 @@ private:
     // The header strip keeps its own picture, and the caption its own colour, between redraws:
     // a header gradient that cannot be drawn leaves both as they were.
     forms::Surface header_;
-    forms::unique_hfont captionFont_;
+    platform::unique_hfont captionFont_;
     forms::OleColor captionColor_;
     // As designed for a new instance of 165 x 128 pixels, until the first layout.
     int headerWidth_ = 163;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/tabstrip/tab_strip.h"
+#include "controls/tabstrip/strip/tab_strip.h"
 #include "forms/user_control.h"
 
 namespace tarvolin::controls {

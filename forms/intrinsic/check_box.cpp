@@ -1,7 +1,7 @@
 #include "forms/intrinsic/check_box.h"
 
 #include "forms/error.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 

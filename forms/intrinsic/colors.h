@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/property_bag.h"
 
 namespace tarvolin::forms {
@@ -28,7 +28,7 @@ public:
 
 private:
     OleColor color_;
-    unique_hbrush brush_;
+    platform::unique_hbrush brush_;
 };
 
 } // namespace tarvolin::forms

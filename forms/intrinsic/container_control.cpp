@@ -1,6 +1,6 @@
 #include "forms/intrinsic/container_control.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/intrinsic/line.h"
 #include "forms/intrinsic/parent_background.h"
 
@@ -43,7 +43,7 @@ LRESULT ContainerControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) 
         return 0;
     }
     case WM_PAINT: {
-        PaintDC paint(hWnd());
+        platform::PaintDC paint(hWnd());
         PaintBuffered(hWnd(), paint.get(), [this](HDC dc, const RECT&) {
             PaintBackground(dc);
             PaintLines(dc);

@@ -6,13 +6,13 @@
 
 namespace tarvolin::forms {
 
-void Image::SetPicture(unique_hicon icon) {
+void Image::SetPicture(platform::unique_hicon icon) {
     bitmap_.reset();
     icon_ = std::move(icon);
     Redraw();
 }
 
-void Image::SetPicture(unique_hbitmap bitmap) {
+void Image::SetPicture(platform::unique_hbitmap bitmap) {
     icon_.reset();
     bitmap_ = std::move(bitmap);
     Redraw();
@@ -36,8 +36,8 @@ void Image::Paint(HDC dc, const RECT& client) {
     } else if (bitmap_) {
         BITMAP info{};
         GetObjectW(bitmap_.get(), sizeof info, &info);
-        unique_hdc source(CreateCompatibleDC(dc));
-        SelectedObject selected(source.get(), bitmap_.get());
+        platform::unique_hdc source(CreateCompatibleDC(dc));
+        platform::SelectedObject selected(source.get(), bitmap_.get());
         BitBlt(dc, 0, 0, info.bmWidth, info.bmHeight, source.get(), 0, 0, SRCCOPY);
     }
 }
@@ -49,9 +49,9 @@ void Image::ReadProperties(const PropertyBag& settings) {
     HINSTANCE program = GetModuleHandleW(nullptr);
     const wchar_t* id = MAKEINTRESOURCEW(picture.resourceId);
     if (HANDLE icon = LoadImageW(program, id, IMAGE_ICON, 0, 0, LR_DEFAULTCOLOR))
-        return SetPicture(unique_hicon(static_cast<HICON>(icon)));
+        return SetPicture(platform::unique_hicon(static_cast<HICON>(icon)));
     if (HANDLE bitmap = LoadImageW(program, id, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION))
-        return SetPicture(unique_hbitmap(static_cast<HBITMAP>(bitmap)));
+        return SetPicture(platform::unique_hbitmap(static_cast<HBITMAP>(bitmap)));
     throw RuntimeError(481, L"Invalid picture", L"Picture");
 }
 

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "forms/intrinsic/painted_control.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -11,8 +11,8 @@ namespace tarvolin::forms {
 // what its container paints. An invisible image only keeps its picture, such as a tray icon.
 class Image : public PaintedControl {
 public:
-    void SetPicture(unique_hicon icon);
-    void SetPicture(unique_hbitmap bitmap);
+    void SetPicture(platform::unique_hicon icon);
+    void SetPicture(platform::unique_hbitmap bitmap);
     void ClearPicture();
     // The picture's handles; null when it holds none of that kind.
     HICON PictureIcon() const { return icon_.get(); }
@@ -24,8 +24,8 @@ protected:
     void Paint(HDC dc, const RECT& client) override;
 
 private:
-    unique_hicon icon_;
-    unique_hbitmap bitmap_;
+    platform::unique_hicon icon_;
+    platform::unique_hbitmap bitmap_;
 };
 
 } // namespace tarvolin::forms

@@ -1,8 +1,8 @@
 #include "forms/intrinsic/label.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/intrinsic/parent_background.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 
@@ -45,7 +45,7 @@ void Label::CreateWindowIn(HWND parent, const RECT& pixels) {
 void Label::Paint(HDC dc, const RECT& client) {
     FillRect(dc, &client, back_.Brush()); // also where a container paints nothing
     if (backStyle_ == Back::Transparent) PaintParentBackground(hWnd(), dc);
-    SelectedObject font(dc, font_.get());
+    platform::SelectedObject font(dc, font_.get());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, RgbFromOleColor(fore_));
     RECT text = client;

@@ -1,7 +1,7 @@
 #include "forms/intrinsic/line.h"
 
 #include "forms/error.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 #include "forms/units.h"
 
 namespace tarvolin::forms {
@@ -46,8 +46,8 @@ void Line::SetBorderWidth(int pixels) {
 void Line::Draw(HDC dc) const {
     if (!Visible()) return;
     const PixelScale& scale = PixelScale::Screen();
-    unique_hpen pen(CreatePen(PS_SOLID, width_, RgbFromOleColor(color_)));
-    SelectedObject selected(dc, pen.get());
+    platform::unique_hpen pen(CreatePen(PS_SOLID, width_, RgbFromOleColor(color_)));
+    platform::SelectedObject selected(dc, pen.get());
     MoveToEx(dc, scale.WholePixelsX(x1_), scale.WholePixelsY(y1_), nullptr);
     LineTo(dc, scale.WholePixelsX(x2_), scale.WholePixelsY(y2_));
 }

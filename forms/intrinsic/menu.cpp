@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/error.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -66,7 +66,7 @@ void Menu::UpdateOpen(const MenuItem& item) {
 
 void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultItem) {
     if (open_) return; // a menu is modal: one popup at a time
-    unique_hmenu menu(CreatePopupMenu());
+    platform::unique_hmenu menu(CreatePopupMenu());
     openItems_.clear();
     for (const auto& item : items_) {
         if (!item->visible_) continue;

@@ -1,6 +1,6 @@
 #include "forms/intrinsic/painted_control.h"
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "forms/intrinsic/parent_background.h"
 
 namespace tarvolin::forms {
@@ -27,7 +27,7 @@ LRESULT PaintedControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_PAINT: {
-        PaintDC target(hWnd());
+        platform::PaintDC target(hWnd());
         PaintBuffered(hWnd(), target.get(), paint);
         return 0;
     }

@@ -15,7 +15,7 @@ template <class Paint> void PaintBuffered(HWND hwnd, HDC target, Paint&& paint);
 
 } // namespace tarvolin::forms
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 
 namespace tarvolin::forms {
 
@@ -23,10 +23,10 @@ template <class Paint> void PaintBuffered(HWND hwnd, HDC target, Paint&& paint) 
     RECT client;
     GetClientRect(hwnd, &client);
     if (client.right <= 0 || client.bottom <= 0) return;
-    unique_hdc memory(CreateCompatibleDC(target));
-    unique_hbitmap bitmap(CreateCompatibleBitmap(target, client.right, client.bottom));
+    platform::unique_hdc memory(CreateCompatibleDC(target));
+    platform::unique_hbitmap bitmap(CreateCompatibleBitmap(target, client.right, client.bottom));
     {
-        SelectedObject selected(memory.get(), bitmap.get());
+        platform::SelectedObject selected(memory.get(), bitmap.get());
         paint(memory.get(), client);
         BitBlt(target, 0, 0, client.right, client.bottom, memory.get(), 0, 0, SRCCOPY);
     }

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "forms/error.h"
-#include "forms/ole_color.h"
+#include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "forms/control.h"
-#include "forms/intrinsic/font.h"
+#include "forms/intrinsic/control_font.h"
 
 namespace tarvolin::forms {
 

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "controls/button/access_key.h"
+#include "controls/button/button_access_key.h"
 
 namespace tarvolin::controls {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/button/fake_site.h"
+#include "tests/button/fake_button_site.h"
 
 namespace tarvolin::controls {
 namespace {

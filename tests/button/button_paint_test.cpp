@@ -5,7 +5,7 @@
 
 #include "controls/common/color_math.h"
 #include "controls/common/ole_color.h"
-#include "tests/button/fake_site.h"
+#include "tests/button/fake_button_site.h"
 
 namespace tarvolin::controls {
 namespace {

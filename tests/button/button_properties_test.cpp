@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "forms/error.h"
-#include "tests/button/fake_site.h"
+#include "tests/button/fake_button_site.h"
 
 namespace tarvolin::controls {
 namespace {

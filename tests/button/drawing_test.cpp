@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "controls/common/drawing.h"
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::controls {
@@ -44,7 +44,7 @@ TEST(Drawing, FillRectColorExcludesRightAndBottom) {
 
 TEST(Drawing, FillRegionColorFillsTheRegion) {
     Paper bitmap(10, 10);
-    forms::unique_hrgn region(CreateRectRgn(2, 3, 5, 7));
+    platform::unique_hrgn region(CreateRectRgn(2, 3, 5, 7));
     FillRegionColor(bitmap.dc(), region.get(), kInk);
     EXPECT_EQ(Inked(bitmap).size(), 12u);
     EXPECT_EQ(bitmap.Pixel(2, 3), static_cast<COLORREF>(kInk));
@@ -128,11 +128,11 @@ TEST(Drawing, FillGradientOfNothingPaintsNothing) {
 }
 
 // A device-dependent copy of what a memory bitmap holds, as pictures are.
-forms::unique_hbitmap CopyToBitmap(const MemoryBitmap& source) {
-    forms::WindowDC screen(nullptr);
-    forms::unique_hbitmap bitmap(CreateCompatibleBitmap(screen.get(), source.width(), source.height()));
-    forms::unique_hdc dc(CreateCompatibleDC(screen.get()));
-    forms::SelectedObject selected(dc.get(), bitmap.get());
+platform::unique_hbitmap CopyToBitmap(const MemoryBitmap& source) {
+    platform::WindowDC screen(nullptr);
+    platform::unique_hbitmap bitmap(CreateCompatibleBitmap(screen.get(), source.width(), source.height()));
+    platform::unique_hdc dc(CreateCompatibleDC(screen.get()));
+    platform::SelectedObject selected(dc.get(), bitmap.get());
     BitBlt(dc.get(), 0, 0, source.width(), source.height(), source.dc(), 0, 0, SRCCOPY);
     return bitmap;
 }
@@ -140,7 +140,7 @@ forms::unique_hbitmap CopyToBitmap(const MemoryBitmap& source) {
 TEST(Drawing, DrawPictureGrayedAveragesEveryPixelOfEveryRow) {
     MemoryBitmap source(3, 2);                                     // 3 pixels are 9 bytes: each row is padded
     FillRectColor(source.dc(), RGB(40, 20, 10), RECT{0, 0, 3, 2}); // blue 10, green 20, red 40
-    forms::unique_hbitmap bitmap = CopyToBitmap(source);
+    platform::unique_hbitmap bitmap = CopyToBitmap(source);
     Paper target(6, 4);
     EXPECT_TRUE(DrawPictureGrayed(target.dc(), bitmap.get(), 1, 1));
     for (int y = 1; y <= 2; ++y)
@@ -155,18 +155,18 @@ TEST(Drawing, DrawPictureGrayedKeepsAnIconsMask) {
     MemoryBitmap colourSource(4, 4);
     FillRectColor(colourSource.dc(), 0x000000, RECT{0, 0, 2, 4});
     FillRectColor(colourSource.dc(), RGB(90, 60, 30), RECT{2, 0, 4, 4});
-    forms::unique_hbitmap colourBits = CopyToBitmap(colourSource);
+    platform::unique_hbitmap colourBits = CopyToBitmap(colourSource);
     MemoryBitmap maskSource(4, 4);
     FillRectColor(maskSource.dc(), 0xFFFFFF, RECT{0, 0, 2, 4});
     FillRectColor(maskSource.dc(), 0x000000, RECT{2, 0, 4, 4});
-    forms::unique_hbitmap mask(CreateBitmap(4, 4, 1, 1, nullptr));
+    platform::unique_hbitmap mask(CreateBitmap(4, 4, 1, 1, nullptr));
     {
-        forms::unique_hdc dc(CreateCompatibleDC(nullptr));
-        forms::SelectedObject selected(dc.get(), mask.get());
+        platform::unique_hdc dc(CreateCompatibleDC(nullptr));
+        platform::SelectedObject selected(dc.get(), mask.get());
         BitBlt(dc.get(), 0, 0, 4, 4, maskSource.dc(), 0, 0, SRCCOPY);
     }
     ICONINFO info{TRUE, 0, 0, mask.get(), colourBits.get()};
-    forms::unique_hicon icon(CreateIconIndirect(&info));
+    platform::unique_hicon icon(CreateIconIndirect(&info));
     ASSERT_TRUE(icon);
 
     Paper target(4, 4);

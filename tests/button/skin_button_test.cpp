@@ -101,7 +101,7 @@ TEST_F(SkinButtonWindow, RestoresHooksAndDrawsTheHouseLook) {
     EXPECT_EQ(Surface(73, 10), 0xC0C0C0u);
     EXPECT_EQ(Surface(74, 10), kHostBack); // the container shows through
     RedrawWindow(go_->hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-    forms::WindowDC screen(go_->hWnd());
+    platform::WindowDC screen(go_->hWnd());
     EXPECT_EQ(test::PixelOf(screen.get(), 71, 10), 0x808080u);
     EXPECT_EQ(test::PixelOf(screen.get(), 74, 10), kHostBack);
 }

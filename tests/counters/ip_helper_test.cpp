@@ -15,7 +15,9 @@
 #include "platform/recording_message_sink.h"
 #include "platform/system_code_page.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using platform::IfRow;
@@ -330,4 +332,4 @@ TEST(SystemInterfaceTable, AnswersTheSizeAndThenATableThatFitsIt) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -4,7 +4,9 @@
 
 #include "app/display/clock_face.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 SYSTEMTIME TimeOf(WORD hour, WORD minute, WORD second) {
@@ -88,4 +90,4 @@ TEST(ClockFace, HandsKeepTheirLengthsTickAfterTick) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -11,7 +11,9 @@
 #include "platform/recording_message_sink.h"
 #include "platform/recording_tray_icon.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using platform::IfRow;
@@ -238,4 +240,4 @@ TEST_F(DisplayTickTest, TheClockShowsTheTimeAndMovesItsHands) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -2,69 +2,37 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 
-#include "app/for_main.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
-#include "app/usagelog/log_writer.h"
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/label.h"
 #include "forms/intrinsic/line.h"
 #include "forms/ready/status_bar.h"
-#include "platform/clock.h"
-#include "platform/interface_table_double.h"
-#include "platform/recording_message_sink.h"
-#include "platform/recording_tray_icon.h"
-#include "platform/remote_access_double.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/support/main_window_rig.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
-class FixedClock final : public platform::Clock {
-public:
-    SYSTEMTIME now{2009, 9, 0, 6, 9, 5, 7, 0};
-    SYSTEMTIME LocalNow() override { return now; }
-};
-
-class MainWindowTick : public DialerWindows {
+class MainWindowTick : public MainWindowRig {
 protected:
+    void SetUp() override {
+        MainWindowRig::SetUp();
+        clock.now = SYSTEMTIME{2009, 9, 0, 6, 9, 5, 7, 0};
+    }
     ForMain& Open() {
         ras.AddEntry(L"宽带连接");
-        main_ = std::make_unique<ForMain>(connect, writer, clock);
-        main_->Load();
+        MainWindowRig::Open();
         tray.calls.clear();
-        return *main_;
+        return Main();
     }
-    void TearDown() override {
-        main_.reset();
-        DialerWindows::TearDown();
-    }
-    HICON Picture(int index) const { return main_->Get<forms::Image>(L"Image2", index).PictureIcon(); }
-    std::wstring Panel(int panel) const { return main_->Get<forms::StatusBar>(L"StatusBar1").PanelText(panel); }
+    HICON Picture(int index) const { return Main().Get<forms::Image>(L"Image2", index).PictureIcon(); }
+    std::wstring Panel(int panel) const { return Main().Get<forms::StatusBar>(L"StatusBar1").PanelText(panel); }
     void Line(DWORD received, DWORD sent) {
         table.rows = {platform::LoopbackRow(),
                       platform::IfRow("WAN (PPP)", {0, 0x53, 0x45, 0, 0, 0}, received, sent, 9)};
     }
-
-    platform::RemoteAccessDouble ras;
-    ModConnect connect{ras, ras.Pause()};
-    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
-    FixedClock clock;
-    platform::InterfaceTableDouble table;
-    platform::ScopedInterfaceTable tableInPlace{table};
-    platform::RecordingMessageSink sink;
-    platform::ScopedMessageSink sinkInPlace{sink};
-    platform::RecordingTrayIcon tray;
-    platform::ScopedTrayIcon trayInPlace{tray};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-
-private:
-    std::unique_ptr<ForMain> main_;
 };
 
 TEST_F(MainWindowTick, OfflineTheBarTheTipAndTheClock) {
@@ -116,4 +84,4 @@ TEST_F(MainWindowTick, ConnectedTheTotalsReachTheSessionAndThePictureShowsTraffi
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -6,7 +6,9 @@
 
 #include "app/display/traffic_meter.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 struct Sample {
@@ -81,4 +83,4 @@ TEST(TrafficMeter, TenthsRoundHalvesAwayFromZero) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

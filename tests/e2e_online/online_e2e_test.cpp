@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/account_password.h"
+#include "app/settings/account_password.h"
 #include "app/usagelog/usage_log.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"

@@ -61,8 +61,8 @@ TEST_F(DeleteEntries, ANameThatIsNoFileNameDeletesNothingAndSaysWhy) {
         EXPECT_EQ(desktop.Files().size(), 5u);
         EXPECT_EQ(view.Boxes(), Strings{L"宽带连接名称不能含有 \\ / : * ? \" < > | 等字符,未删除任何连接!"});
     }
-    EXPECT_TRUE(fs::exists(desktop.Root().parent_path() / L"victim.lnk"));
-    fs::remove(desktop.Root().parent_path() / L"victim.lnk");
+    EXPECT_TRUE(fs::exists(fs::path(desktop.Path()).parent_path() / L"victim.lnk"));
+    fs::remove(fs::path(desktop.Path()).parent_path() / L"victim.lnk");
 }
 
 TEST_F(DeleteEntries, NamesThatCanBeEntriesButNoShortcutReachOnlyTheTool) {
@@ -79,8 +79,8 @@ TEST_F(DeleteEntries, NamesThatCanBeEntriesButNoShortcutReachOnlyTheTool) {
         EXPECT_EQ(desktop.Files().size(), 5u);
         EXPECT_EQ(view.Boxes(), Strings{kDeleted});
     }
-    EXPECT_TRUE(fs::exists(desktop.Root().parent_path() / L"victim.lnk"));
-    fs::remove(desktop.Root().parent_path() / L"victim.lnk");
+    EXPECT_TRUE(fs::exists(fs::path(desktop.Path()).parent_path() / L"victim.lnk"));
+    fs::remove(fs::path(desktop.Path()).parent_path() / L"victim.lnk");
 }
 
 TEST_F(DeleteEntries, AToolThatCannotStartKeepsTheShortcutAndIsToldAsAFailure) {

@@ -12,50 +12,16 @@
 #include <vector>
 
 #include "app/entries/phonebook_entries.h"
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "platform/network_connections.h"
 #include "platform/recording_message_sink.h"
 #include "platform/remote_access_double.h"
 #include "platform/system_code_page.h"
+#include "tests/support/temp_folder.h"
 
 namespace tarvolin::test {
 
 namespace fs = std::filesystem;
-
-// A folder of its own per test, holding the files a test puts there; removed at the end.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(const std::wstring& name) {
-        wchar_t temp[MAX_PATH];
-        GetTempPathW(MAX_PATH, temp);
-        root_ = fs::path(temp) / (name + L"-" + std::to_wstring(GetCurrentProcessId()));
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(root_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const fs::path& Root() const { return root_; }
-    void Put(const fs::path& relative) const {
-        fs::create_directories((root_ / relative).parent_path());
-        std::ofstream(root_ / relative) << "x";
-    }
-    // Every file below the root, as relative generic paths, sorted.
-    std::vector<std::wstring> Files() const {
-        std::vector<std::wstring> files;
-        for (const auto& item : fs::recursive_directory_iterator(root_))
-            if (item.is_regular_file()) files.push_back(fs::relative(item.path(), root_).generic_wstring());
-        std::sort(files.begin(), files.end());
-        return files;
-    }
-
-private:
-    fs::path root_;
-};
 
 // The tab as a test sees it: the texts it offers and everything done to it, in order.
 class FakeEntryView final : public app::EntryView {
@@ -121,7 +87,7 @@ protected:
             started.emplace_back(line);
             return toolStarts ? 1234 : 0;
         };
-        entries.desktopFolder = [this] { return desktop.Root().wstring(); };
+        entries.desktopFolder = [this] { return desktop.Path(); };
     }
 
     std::vector<std::wstring> EntryNames() {
@@ -135,7 +101,7 @@ protected:
     platform::NetworkConnectionsDouble folder;
     platform::ScopedNetworkConnections folderInPlace{folder};
     std::vector<std::wstring> adapters{L"本地连接", L"无线网络连接"};
-    ScratchFolder desktop{L"tarvolin-entries"};
+    TempFolder desktop;
     std::vector<std::wstring> started;
     bool toolStarts = true;
     std::vector<std::pair<std::wstring, std::wstring>> saved;

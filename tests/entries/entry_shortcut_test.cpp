@@ -34,11 +34,11 @@ TEST(EntryShortcut, ThePathIsTheNameWithLnkDirectlyOnTheDesktop) {
 }
 
 TEST(EntryShortcut, DeletesOnlyTheFileOfThatExactName) {
-    test::ScratchFolder desktop(L"tarvolin-shortcut");
+    test::TempFolder desktop;
     for (const wchar_t* file : {L"a.lnk", L"ab.lnk", L"A b.lnk", L"a.txt", L"sub/a.lnk"})
         desktop.Put(file);
-    std::filesystem::create_directories(desktop.Root() / L"dir.lnk");
-    const std::wstring root = desktop.Root().wstring();
+    std::filesystem::create_directories(std::filesystem::path(desktop.Path()) / L"dir.lnk");
+    const std::wstring root = desktop.Path();
 
     EXPECT_FALSE(DeleteEntryShortcut(root, L"a*"));
     EXPECT_FALSE(DeleteEntryShortcut(root, L"?b"));
@@ -50,7 +50,7 @@ TEST(EntryShortcut, DeletesOnlyTheFileOfThatExactName) {
     EXPECT_TRUE(DeleteEntryShortcut(root, L"A b"));
     EXPECT_TRUE(DeleteEntryShortcut(root + L"\\", L"a"));
     EXPECT_EQ(desktop.Files(), (std::vector<std::wstring>{L"a.txt", L"ab.lnk", L"sub/a.lnk"}));
-    EXPECT_TRUE(std::filesystem::is_directory(desktop.Root() / L"dir.lnk"));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(desktop.Path()) / L"dir.lnk"));
 }
 
 } // namespace

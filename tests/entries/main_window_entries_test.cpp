@@ -2,59 +2,45 @@
 
 #include <windows.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/entries/phonebook_entries.h"
-#include "app/for_main.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
-#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"
-#include "platform/clock.h"
-#include "platform/network_connections.h"
-#include "platform/recording_message_sink.h"
-#include "platform/recording_tray_icon.h"
-#include "platform/remote_access_double.h"
 #include "platform/system_code_page.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/support/main_window_rig.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using Strings = std::vector<std::wstring>;
 
 // The main window's new-connection tab, clicked as a user clicks it, over the in-process service.
-class MainWindowEntries : public DialerWindows {
+class MainWindowEntries : public MainWindowRig {
 protected:
     void SetUp() override {
-        DialerWindows::SetUp();
-        folder.names = [this] {
+        MainWindowRig::SetUp();
+        connections.names = [this] {
             Strings names{L"本地连接"};
             for (const auto& entry : ras.line.state.entries)
                 names.push_back(platform::FromSystemCodePage(entry.name));
             return names;
         };
-        main = std::make_unique<ForMain>(connect, writer, clock);
-        main->Load();
-        main->Entries().startProgram = [this](std::wstring_view line) -> DWORD {
+        ForMain& main = Open();
+        main.Entries().startProgram = [this](std::wstring_view line) -> DWORD {
             started.emplace_back(line);
             return 1;
         };
-        main->Entries().desktopFolder = [] { return std::wstring(); };
-    }
-    void TearDown() override {
-        main.reset();
-        DialerWindows::TearDown();
+        main.Entries().desktopFolder = [] { return std::wstring(); };
     }
 
-    forms::ComboBox& Combo(const wchar_t* name) { return main->Get<forms::ComboBox>(name); }
-    forms::TextBox& Text(const wchar_t* name) { return main->Get<forms::TextBox>(name); }
-    controls::SkinButton& Button(const wchar_t* name) { return main->Get<controls::SkinButton>(name); }
+    forms::ComboBox& Combo(const wchar_t* name) { return Main().Get<forms::ComboBox>(name); }
+    forms::TextBox& Text(const wchar_t* name) { return Main().Get<forms::TextBox>(name); }
+    controls::SkinButton& Button(const wchar_t* name) { return Main().Get<controls::SkinButton>(name); }
     Strings Items(const wchar_t* combo) {
         Strings items;
         for (int i = 0; i < Combo(combo).ListCount(); ++i)
@@ -68,26 +54,13 @@ protected:
         return prompts;
     }
 
-    platform::RemoteAccessDouble ras;
-    ModConnect connect{ras, ras.Pause()};
-    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
-    platform::SystemClock clock;
-    platform::RecordingMessageSink sink;
-    platform::ScopedMessageSink sinkInPlace{sink};
-    platform::RecordingTrayIcon tray;
-    platform::ScopedTrayIcon trayInPlace{tray};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-    platform::NetworkConnectionsDouble folder;
-    platform::ScopedNetworkConnections folderInPlace{folder};
     std::vector<std::wstring> started;
-    std::unique_ptr<ForMain> main;
 };
 
 TEST_F(MainWindowEntries, CreatingFillsBothListsNamesTheEntryAndEnablesTheDeleteButtons) {
     ras.AddEntry(L"旧连接");
-    main->ListPhonebookEntries(Combo(L"ComName1"));
-    main->ListPhonebookEntries(Combo(L"ComName2"));
+    Main().ListPhonebookEntries(Combo(L"ComName1"));
+    Main().ListPhonebookEntries(Combo(L"ComName2"));
     Combo(L"ComName2").SetText(L"新 宽带");
     Text(L"TextUserName2").SetText(L"user@isp");
     Text(L"TextPassWord2").SetText(L"123456");
@@ -98,7 +71,7 @@ TEST_F(MainWindowEntries, CreatingFillsBothListsNamesTheEntryAndEnablesTheDelete
     ASSERT_FALSE(boxes.shown.empty());
     EXPECT_EQ(boxes.shown[0].caption, L"提示");
     EXPECT_EQ(boxes.shown[0].flags, 0);
-    EXPECT_EQ(boxes.shown[0].owner, main.get());
+    EXPECT_EQ(boxes.shown[0].owner, &Main());
     for (const wchar_t* combo : {L"ComName1", L"ComName2"}) {
         EXPECT_EQ(Items(combo), (Strings{L"旧连接", L"新 宽带"}));
         EXPECT_EQ(Combo(combo).Text(), L"新 宽带");
@@ -112,7 +85,7 @@ TEST_F(MainWindowEntries, CreatingFillsBothListsNamesTheEntryAndEnablesTheDelete
 
 TEST_F(MainWindowEntries, DeleteAllOnAnEmptyPhoneBookStartsNothingAndDisablesTheButtons) {
     ras.AddEntry(L"宽带连接");
-    main->ListPhonebookEntries(Combo(L"ComName2"));
+    Main().ListPhonebookEntries(Combo(L"ComName2"));
     ASSERT_TRUE(Button(L"ComDelAll").Enabled());
     ras.line.state.entries.clear();
 
@@ -127,7 +100,7 @@ TEST_F(MainWindowEntries, DeleteAllOnAnEmptyPhoneBookStartsNothingAndDisablesThe
 
 TEST_F(MainWindowEntries, DeleteTakesTheNameFromTheNewConnectionTab) {
     ras.AddEntry(L"宽带连接");
-    main->ListPhonebookEntries(Combo(L"ComName2"));
+    Main().ListPhonebookEntries(Combo(L"ComName2"));
     Combo(L"ComName2").SetText(L"宽带连接");
 
     Click(Button(L"ComDelete"));
@@ -137,4 +110,4 @@ TEST_F(MainWindowEntries, DeleteTakesTheNameFromTheNewConnectionTab) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

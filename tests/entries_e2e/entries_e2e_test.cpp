@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
 #include "tools/rasline/state_file.h"

@@ -16,13 +16,13 @@ COLORREF PixelShown(const Control& control, int x, int y) {
     return bitmap.Pixel(x, y);
 }
 
-unique_hbitmap FilledBitmap(int size, COLORREF color) {
+platform::unique_hbitmap FilledBitmap(int size, COLORREF color) {
     HDC screen = GetDC(nullptr);
-    unique_hbitmap bitmap(CreateCompatibleBitmap(screen, size, size));
+    platform::unique_hbitmap bitmap(CreateCompatibleBitmap(screen, size, size));
     ReleaseDC(nullptr, screen);
-    unique_hdc dc(CreateCompatibleDC(nullptr));
-    SelectedObject selected(dc.get(), bitmap.get());
-    unique_hbrush brush(CreateSolidBrush(color));
+    platform::unique_hdc dc(CreateCompatibleDC(nullptr));
+    platform::SelectedObject selected(dc.get(), bitmap.get());
+    platform::unique_hbrush brush(CreateSolidBrush(color));
     RECT all{0, 0, size, size};
     FillRect(dc.get(), &all, brush.get());
     return bitmap;
@@ -42,7 +42,7 @@ TEST_F(ImageTest, AnInvisibleImageKeepsItsIcon) {
     Image& image = Add<Image>(L"Image2", {0, 1680, 360, 360});
     image.SetVisible(false);
     HICON icon = LoadIconW(nullptr, IDI_APPLICATION);
-    image.SetPicture(unique_hicon(CopyIcon(icon)));
+    image.SetPicture(platform::unique_hicon(CopyIcon(icon)));
     EXPECT_NE(image.PictureIcon(), nullptr);
     EXPECT_FALSE(IsWindowVisible(image.hWnd()));
     EXPECT_EQ(image.PictureBitmap(), nullptr);

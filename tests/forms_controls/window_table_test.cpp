@@ -6,7 +6,7 @@
 #include "forms/form.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/intrinsic/label.h"
 #include "forms/intrinsic/line.h"
 #include "forms/intrinsic/picture_box.h"

@@ -4,7 +4,7 @@
 
 #include "forms/control_kinds.h"
 #include "forms/form.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/intrinsic/label.h"
 #include "forms/window_definition.h"
 #include "tests/support/screen.h"

@@ -111,12 +111,12 @@ TEST_F(UserControlTest, PaintOnlyCopiesTheSurface) {
     // a mark put on the surface by hand survives any number of repaints: WM_PAINT draws nothing
     SetPixel(first_->SurfaceDC(), 20, 20, RGB(255, 0, 0));
     {
-        WindowDC screen(window);
+        platform::WindowDC screen(window);
         EXPECT_EQ(test::PixelOf(screen.get(), 20, 20), 0x00336699u);  // not on the screen before a paint
     }
     for (int i = 0; i < 3; ++i) {
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-        WindowDC screen(window);
+        platform::WindowDC screen(window);
         EXPECT_EQ(test::PixelOf(screen.get(), 20, 20), static_cast<COLORREF>(RGB(255, 0, 0)));
         EXPECT_EQ(test::PixelOf(screen.get(), 21, 20), 0x00336699u);
     }

@@ -1,7 +1,7 @@
 #include "tests/frame/frame_fixture.h"
 
 #include "forms/control_kinds.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::test {

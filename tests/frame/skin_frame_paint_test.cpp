@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "forms/handles.h"
+#include "platform/handles.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/support/pixels.h"
 
@@ -24,14 +24,14 @@ public:
     SolidIcon() {
         MemoryBitmap colour(16, 16);
         RECT all{0, 0, 16, 16};
-        forms::unique_hbrush brush(CreateSolidBrush(kIconColour));
+        platform::unique_hbrush brush(CreateSolidBrush(kIconColour));
         FillRect(colour.dc(), &all, brush.get());
         const BYTE zeros[32] = {};
-        forms::unique_hbitmap mask(CreateBitmap(16, 16, 1, 1, zeros));
-        forms::unique_hbitmap copy(CreateCompatibleBitmap(colour.dc(), 16, 16));
+        platform::unique_hbitmap mask(CreateBitmap(16, 16, 1, 1, zeros));
+        platform::unique_hbitmap copy(CreateCompatibleBitmap(colour.dc(), 16, 16));
         {
-            forms::unique_hdc target(CreateCompatibleDC(colour.dc()));
-            forms::SelectedObject selected(target.get(), copy.get());
+            platform::unique_hdc target(CreateCompatibleDC(colour.dc()));
+            platform::SelectedObject selected(target.get(), copy.get());
             BitBlt(target.get(), 0, 0, 16, 16, colour.dc(), 0, 0, SRCCOPY);
         }
         ICONINFO info{TRUE, 0, 0, mask.get(), copy.get()};
@@ -40,7 +40,7 @@ public:
     HICON get() const { return icon_.get(); }
 
 private:
-    forms::unique_hicon icon_;
+    platform::unique_hicon icon_;
 };
 
 class FramePaint : public FrameTest {
@@ -63,9 +63,9 @@ protected:
     static int ReferenceMark(const SkinFrame& frame, const std::wstring& text, int left) {
         MemoryBitmap band(SW, 40);
         RECT all{0, 0, SW, 40};
-        forms::unique_hbrush brush(CreateSolidBrush(D));
+        platform::unique_hbrush brush(CreateSolidBrush(D));
         FillRect(band.dc(), &all, brush.get());
-        forms::SelectedObject font(band.dc(), GetCurrentObject(frame.SurfaceDC(), OBJ_FONT));
+        platform::SelectedObject font(band.dc(), GetCurrentObject(frame.SurfaceDC(), OBJ_FONT));
         SetBkMode(band.dc(), TRANSPARENT);
         SetTextColor(band.dc(), L);
         RECT rect{left, 4, kCaptionRight, H};
@@ -176,7 +176,7 @@ TEST_F(FramePaint, TheScreenShowsTheBarWashedOutWhenTheHostLosesTheActivation) {
     FrameHost host{HouseLook()};
     host.Show();
     host.Activate(true);
-    forms::WindowDC screen(nullptr);
+    platform::WindowDC screen(nullptr);
     POINT origin{0, 0};
     ClientToScreen(host.form().hWnd(), &origin);
     const auto shown = [&](int x, int y) { return PixelOf(screen.get(), origin.x + x, origin.y + y); };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/common/hook_registry.h"
+#include "tests/support/box_closer.h"
 
 namespace tarvolin::test {
 
@@ -65,24 +66,5 @@ public:
 
 // Sends every queued message of this thread to its window.
 void Pump();
-
-// A system message box as its user sees it; Closing a box closes the next one with the caption.
-struct SeenBox {
-    bool seen = false;
-    std::wstring text;
-    HICON icon = nullptr;
-    bool cancelButton = false;
-};
-class BoxCloser {
-public:
-    explicit BoxCloser(std::wstring caption);
-    ~BoxCloser();
-    BoxCloser(const BoxCloser&) = delete;
-    BoxCloser& operator=(const BoxCloser&) = delete;
-    const SeenBox& seen() const;
-
-private:
-    UINT_PTR timer_;
-};
 
 } // namespace tarvolin::test

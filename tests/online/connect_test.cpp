@@ -1,6 +1,6 @@
 #include "tests/online/online_fixture.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
@@ -95,4 +95,4 @@ TEST_F(OnlineTest, AConnectionMadeOutsideOpensAnOutsidePeriod) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -3,7 +3,7 @@
 #include "app/usagelog/sqlite.h"
 #include "app/usagelog/utf8.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
@@ -22,9 +22,7 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
             ASSERT_TRUE(MoveFileW(rig.logPath.c_str(), away.c_str()));
             break;
         case Trouble::Locked: {
-            sqlite3* raw = nullptr;
-            sqlite3_open_v2(app::Utf8(rig.logPath).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-            holder.reset(raw);
+            sqlite3_open_v2(app::Utf8(rig.logPath).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr);
             ASSERT_EQ(app::sql::Execute(holder.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);
             break;
         }
@@ -61,4 +59,4 @@ TEST_F(OnlineTest, ThePeriodClosesWhateverTheLogAnswers) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -2,7 +2,7 @@
 
 #include "app/online/scheduled_disconnect.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::ScheduledDisconnect;
@@ -139,4 +139,4 @@ TEST_F(OnlineTest, ANestedTickReturnsAtOnce) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
+#include "app/remote_access_layer.h"
+#include "app/recording_message_boxes.h"
 #include "app/online/online_session.h"
 #include "app/online/online_view.h"
 #include "app/usagelog/log_database.h"
@@ -22,24 +22,9 @@
 #include "platform/recording_message_sink.h"
 #include "platform/remote_access_double.h"
 #include "tests/usagelog/log_fixture.h"
-#include "tests/support/system_time.h"
+#include "tests/support/fake_clock.h"
 
-namespace tarvolin::testing {
-
-// The wall clock runs on the line's own milliseconds, so a dial or a hang-up that holds the thread
-// moves it on too.
-class LineClock final : public platform::Clock {
-public:
-    explicit LineClock(const std::int64_t& lineNow) : lineNow_(lineNow) {}
-    void Set(const SYSTEMTIME& time) { baseMs_ = platform::MillisecondsOf(time) - lineNow_; }
-    SYSTEMTIME LocalNow() override { return platform::TimeOfMilliseconds(baseMs_ + lineNow_); }
-
-private:
-    const std::int64_t& lineNow_;
-    std::int64_t baseMs_ = 0;
-};
-
-using tarvolin::test::At;
+namespace tarvolin::test {
 
 // The main window and its tray menu as the handlers see them.
 class FakeView final : public app::OnlineView {
@@ -153,7 +138,7 @@ public:
     TempFolder folder;
     std::wstring logPath = folder.File(L"NetLogs.dll");
     app::UsageLogWriter writer{LogWithPassword(logPath, L"pw", std::chrono::milliseconds(100))};
-    LineClock clock{ras.line.now};
+    FakeClock clock{ras.line.now};  // a dial or a hang-up that holds the thread moves the time on
     platform::RecordingMessageSink sink;
     platform::ScopedMessageSink sinkScope{sink};
     app::RecordingMsgBox boxes; // the writer's own warnings
@@ -172,4 +157,4 @@ class OnlineTest : public ::testing::Test, public OnlineRig {};
 
 using Texts = std::vector<std::wstring>;
 
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -1,6 +1,6 @@
 #include "tests/online/online_fixture.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
@@ -152,4 +152,4 @@ TEST_F(PeriodEndTest, DisconnectWithoutAPeriodHangsUpOnly) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -1,6 +1,6 @@
 #include "tests/online/online_fixture.h"
 
-namespace tarvolin::testing {
+namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
@@ -189,4 +189,4 @@ TEST_F(RedialTest, DropSecondsRunsOnPastTheShortRange) {
 }
 
 } // namespace
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

@@ -9,7 +9,7 @@
 
 #include "controls/panel/titled_panel.h"
 #include "forms/form.h"
-#include "forms/intrinsic/control_kinds.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/window_definition.h"
 #include "tests/support/pixels.h"
 

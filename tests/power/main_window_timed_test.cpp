@@ -3,47 +3,29 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/for_main.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
-#include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/ready/date_picker.h"
-#include "platform/interface_table_double.h"
-#include "platform/recording_message_sink.h"
-#include "platform/recording_system_power.h"
-#include "platform/recording_tray_icon.h"
-#include "platform/remote_access_double.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/support/main_window_rig.h"
 #include "tests/power/power_fixture.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using Calls = std::vector<std::string>;
 
-class MainWindowTimed : public DialerWindows {
+class MainWindowTimed : public MainWindowRig {
 protected:
-    ForMain& Open() {
-        main_ = std::make_unique<ForMain>(connect, writer, clock);
-        main_->Load();
-        return *main_;
-    }
-    void TearDown() override {
-        main_.reset();
-        DialerWindows::TearDown();
-    }
-    bool Enabled(const wchar_t* name) const { return main_->Get<forms::Control>(name).Enabled(); }
-    bool ApplyEnabled() const { return main_->Get<controls::SkinButton>(L"cmdTime").Enabled(); }
-    forms::CheckBox& Box(const wchar_t* name) const { return main_->Get<forms::CheckBox>(name); }
-    forms::DatePicker& Picker(const wchar_t* name) const { return main_->Get<forms::DatePicker>(name); }
+    bool Enabled(const wchar_t* name) const { return Main().Get<forms::Control>(name).Enabled(); }
+    bool ApplyEnabled() const { return Main().Get<controls::SkinButton>(L"cmdTime").Enabled(); }
+    forms::CheckBox& Box(const wchar_t* name) const { return Main().Get<forms::CheckBox>(name); }
+    forms::DatePicker& Picker(const wchar_t* name) const { return Main().Get<forms::DatePicker>(name); }
     // The picker's notice of a change by the user, as its window sends it to its parent.
     void UserChanges(const wchar_t* name) const {
         const HWND picker = Picker(name).hWnd();
@@ -55,24 +37,6 @@ protected:
         change.st = Picker(name).Value();
         SendMessageW(GetParent(picker), WM_NOTIFY, change.nmhdr.idFrom, reinterpret_cast<LPARAM>(&change));
     }
-
-    platform::RemoteAccessDouble ras;
-    ModConnect connect{ras, ras.Pause()};
-    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
-    FakeClock clock;
-    platform::RecordingSystemPower power;
-    platform::ScopedSystemPower powerInPlace{power};
-    platform::InterfaceTableDouble table;
-    platform::ScopedInterfaceTable tableInPlace{table};
-    platform::RecordingMessageSink sink;
-    platform::ScopedMessageSink sinkInPlace{sink};
-    platform::RecordingTrayIcon tray;
-    platform::ScopedTrayIcon trayInPlace{tray};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-
-private:
-    std::unique_ptr<ForMain> main_;
 };
 
 TEST_F(MainWindowTimed, TheBoxesAndPickersEnableTheirControlsAndApply) {
@@ -125,4 +89,4 @@ TEST_F(MainWindowTimed, AnAppliedRestartRunsAtTheDisplayTickOfItsSecond) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

@@ -10,28 +10,16 @@
 
 #include "app/power/timed_tab.h"
 #include "app/power/timed_view.h"
-#include "app/recording_msg_box.h"
+#include "app/recording_message_boxes.h"
 #include "platform/clock.h"
 #include "platform/recording_message_sink.h"
 #include "platform/recording_system_power.h"
-#include "tests/support/system_time.h"
+#include "tests/support/fake_clock.h"
 
-namespace tarvolin::app::test {
-
-using tarvolin::test::At;
-
-// A clock that stands still until a test moves it.
-class FakeClock final : public platform::Clock {
-public:
-    SYSTEMTIME LocalNow() override { return now; }
-    void Advance(std::int64_t milliseconds) {
-        now = platform::TimeOfMilliseconds(platform::MillisecondsOf(now) + milliseconds);
-    }
-    SYSTEMTIME now = At(2026, 12, 15, 19, 59, 58, 300);
-};
+namespace tarvolin::test {
 
 // The tab as plain values; the check boxes are set straight, their clicks called by the test.
-class FakeTimedView final : public TimedView {
+class FakeTimedView final : public app::TimedView {
 public:
     bool Check1Ticked() override { return check1; }
     bool Check3Ticked() override { return check3; }
@@ -92,9 +80,9 @@ protected:
     platform::ScopedSystemPower powerInPlace{power};
     platform::RecordingMessageSink sink;
     platform::ScopedMessageSink sinkInPlace{sink};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-    TimedTab tab{view, clock};
+    app::RecordingMsgBox boxes;
+    app::ScopedMsgBoxPresenter boxesInPlace{boxes};
+    app::TimedTab tab{view, clock};
 };
 
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

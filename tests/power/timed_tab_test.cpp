@@ -5,7 +5,9 @@
 
 #include "tests/power/power_fixture.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -192,4 +194,4 @@ TEST_F(TimedTabTest, ATimeOnAnotherDayWaitsForThatDay) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

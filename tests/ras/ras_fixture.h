@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/mod_connect.h"
+#include "app/remote_access_layer.h"
 #include "forms/app.h"
 #include "platform/message_sink.h"
 #include "platform/recording_message_sink.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "app/mod_connect.h"
-#include "app/mod_main_connected_time.h"
+#include "app/remote_access_layer.h"
+#include "app/online/connected_time.h"
 #include "forms/app.h"
 #include "platform/recording_message_sink.h"
 #include "platform/system_code_page.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/autorun.h"
+#include "app/settings/autorun.h"
 #include "forms/app.h"
 #include "platform/recording_startup_values.h"
 #include "platform/startup_values.h"

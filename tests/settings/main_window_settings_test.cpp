@@ -4,62 +4,29 @@
 
 #include <cstdlib>
 #include <map>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "app/account_password.h"
-#include "app/autorun.h"
-#include "app/for_main.h"
-#include "app/mod_connect.h"
-#include "app/recording_msg_box.h"
-#include "app/usagelog/log_writer.h"
+#include "app/settings/account_password.h"
+#include "app/settings/autorun.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"
-#include "platform/clock.h"
-#include "platform/recording_message_sink.h"
-#include "platform/recording_startup_values.h"
-#include "platform/recording_tray_icon.h"
-#include "platform/remote_access_double.h"
 #include "platform/system_code_page.h"
-#include "tests/mainwin/windows_fixture.h"
+#include "tests/support/main_window_rig.h"
 #include "tests/support/screen.h"
 
-namespace tarvolin::app::test {
+namespace tarvolin::test {
+
+using namespace app;
 namespace {
 
-class MainWindowSettings : public DialerWindows {
+class MainWindowSettings : public MainWindowRig {
 protected:
-    ForMain& Open() {
-        main_ = std::make_unique<ForMain>(connect, writer, clock);
-        main_->Load();
-        return *main_;
-    }
-    void TearDown() override {
-        main_.reset();
-        DialerWindows::TearDown();
-    }
     static forms::CheckBox& Box(const ForMain& main, const wchar_t* name) { return main.Get<forms::CheckBox>(name); }
     static std::wstring Saved(const wchar_t* key) { return forms::GetSetting(L"Tarvolin", L"Other", key, L"none"); }
 
-    platform::RemoteAccessDouble ras;
-    ModConnect connect{ras, ras.Pause()};
-    UsageLogWriter writer{UsageLog(L"Z:\\nonexistent\\NetLogs.dll", [] { return std::optional<std::wstring>(); })};
-    platform::SystemClock clock;
-    platform::RecordingMessageSink sink;
-    platform::ScopedMessageSink sinkInPlace{sink};
-    platform::RecordingTrayIcon tray;
-    platform::ScopedTrayIcon trayInPlace{tray};
-    RecordingMsgBox boxes;
-    ScopedMsgBoxPresenter boxesInPlace{boxes};
-    platform::RecordingStartupValues startup;
-    platform::ScopedStartupValues startupInPlace{startup};
     const std::string command = platform::ToSystemCodePage(Autorun::StartupCommand());
-
-private:
-    std::unique_ptr<ForMain> main_;
 };
 
 TEST_F(MainWindowSettings, EachStartWithTheBoxTickedWritesTheStartUpValueAnew) {
@@ -200,4 +167,4 @@ TEST_F(MainWindowSettings, TheRedialCountAndIntervalLieAboveTheirCheckBox) {
 }
 
 } // namespace
-} // namespace tarvolin::app::test
+} // namespace tarvolin::test

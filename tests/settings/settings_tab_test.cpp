@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/autorun.h"
+#include "app/settings/autorun.h"
 #include "app/settings/settings_tab.h"
 #include "app/settings/settings_view.h"
 #include "forms/settings.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "controls/tabstrip/access_key.h"
-#include "fake_site.h"
+#include "controls/tabstrip/tab_access_key.h"
+#include "tests/tabstrip/fake_strip_site.h"
 
 namespace tarvolin::test {
 namespace {

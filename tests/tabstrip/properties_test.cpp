@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "controls/tabstrip/open_file_dialog.h"
-#include "fake_site.h"
+#include "controls/tabstrip/strip/open_file_dialog.h"
+#include "tests/tabstrip/fake_strip_site.h"
 
 namespace tarvolin::test {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "fake_site.h"
+#include "tests/tabstrip/fake_strip_site.h"
 
 namespace tarvolin::test {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "fake_site.h"
+#include "tests/tabstrip/fake_strip_site.h"
 
 namespace tarvolin::test {
 namespace {

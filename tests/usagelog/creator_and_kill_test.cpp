@@ -11,8 +11,8 @@ using tarvolin::app::LogTotals;
 using tarvolin::app::UsageLog;
 using tarvolin::test::BesideTest;
 using tarvolin::test::ChildProcess;
-using tarvolin::testing::FileExists;
-using tarvolin::testing::TempFolder;
+using tarvolin::test::FileExists;
+using tarvolin::test::TempFolder;
 
 long MakeNetLogs(const std::wstring& arguments) {
     return tarvolin::test::RunToEnd(BesideTest(L"MakeNetLogs.exe"), arguments);
@@ -47,7 +47,7 @@ TEST(UsageLogFile, AKillDuringAWriteLeavesALogThatOpens) {
     TempFolder folder;
     const std::wstring path = folder.File(L"NetLogs.dll");
     ASSERT_EQ(LogDatabase::Create(path, L"pw"), LogError::None);
-    UsageLog log = tarvolin::testing::LogWithPassword(path, L"pw");
+    UsageLog log = tarvolin::test::LogWithPassword(path, L"pw");
     for (int i = 0; i < 3; ++i)
         ASSERT_EQ(log.Open().Database->Append({0, L"2009-1-1", L"", L"", L"", L"", 1}), LogError::None);
     WIN32_FILE_ATTRIBUTE_DATA before{};

@@ -13,9 +13,9 @@ using tarvolin::app::LogDatabase;
 using tarvolin::app::LogError;
 using tarvolin::app::UsageLog;
 using tarvolin::app::UsageRecord;
-using tarvolin::testing::LogWithPassword;
-using tarvolin::testing::NothingHolds;
-using tarvolin::testing::TempFolder;
+using tarvolin::test::LogWithPassword;
+using tarvolin::test::NothingHolds;
+using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
 
 const UsageRecord kRecord{0, L"2009-9-6 14:03:05", L"00:02:00", L"0 MB", L"0 MB", L"正常连接/正常断网", 120};
@@ -36,10 +36,8 @@ std::int64_t CountOf(const UsageLog& log) {
 class OtherConnection {
 public:
     explicit OtherConnection(const std::wstring& path) {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(tarvolin::app::Utf8(path).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        db_.reset(raw);
-        sqlite3_busy_timeout(raw, 5000);
+        sqlite3_open_v2(tarvolin::app::Utf8(path).c_str(), db_.put(), SQLITE_OPEN_READWRITE, nullptr);
+        sqlite3_busy_timeout(db_.get(), 5000);
     }
     int Run(const char* sql) { return tarvolin::app::sql::Execute(db_.get(), sql); }
 
@@ -68,7 +66,7 @@ TEST_F(LogAccessTest, AnOpenConnectionHoldsTheFileAndClosingFreesIt) {
 TEST_F(LogAccessTest, FileMissingThenBack) {
     ASSERT_TRUE(MoveFileW(path_.c_str(), (path_ + L".away").c_str()));
     EXPECT_EQ(AppendOnce(log_), LogError::CannotOpen);
-    EXPECT_FALSE(tarvolin::testing::FileExists(path_));
+    EXPECT_FALSE(tarvolin::test::FileExists(path_));
     ASSERT_TRUE(MoveFileW((path_ + L".away").c_str(), path_.c_str()));
     EXPECT_EQ(AppendOnce(log_), LogError::None);
     EXPECT_EQ(CountOf(log_), 1);

@@ -13,7 +13,7 @@ using tarvolin::app::LogDatabase;
 using tarvolin::app::LogError;
 using tarvolin::app::LogTotals;
 using tarvolin::app::UsageRecord;
-using tarvolin::testing::TempFolder;
+using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
 
 constexpr wchar_t kPassword[] = L"口令 pw";
@@ -131,9 +131,8 @@ TEST(LogDatabase, OpensNothingThatIsNotItsLog) {
 
     const std::wstring foreign = folder.File(L"foreign.dll");  // a database without a verifier
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open(tarvolin::app::Utf8(foreign).c_str(), &raw);
-        tarvolin::app::sql::unique_database db(raw);
+        tarvolin::app::sql::unique_database db;
+        sqlite3_open(tarvolin::app::Utf8(foreign).c_str(), db.put());
         tarvolin::app::sql::Execute(db.get(), "CREATE TABLE Nlog (StartTime TEXT)");
     }
 
@@ -153,11 +152,11 @@ TEST(LogDatabase, OpensNothingThatIsNotItsLog) {
         auto opened = LogDatabase::Open(c.path, c.password, 100ms);
         EXPECT_EQ(opened.Error, c.error) << c.password;
         EXPECT_FALSE(opened.Database);
-        if (tarvolin::testing::FileExists(c.path)) {
-            EXPECT_TRUE(tarvolin::testing::NothingHolds(c.path));
+        if (tarvolin::test::FileExists(c.path)) {
+            EXPECT_TRUE(tarvolin::test::NothingHolds(c.path));
         }
     }
-    EXPECT_FALSE(tarvolin::testing::FileExists(folder.File(L"missing.dll")));  // an open never creates
+    EXPECT_FALSE(tarvolin::test::FileExists(folder.File(L"missing.dll")));  // an open never creates
 }
 
 } // namespace

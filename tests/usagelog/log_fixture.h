@@ -6,40 +6,9 @@
 
 #include "app/usagelog/log_database.h"
 #include "app/usagelog/usage_log.h"
+#include "tests/support/temp_folder.h"
 
-namespace tarvolin::testing {
-
-// A folder of its own under the temporary folder, removed with what it holds.
-class TempFolder {
-public:
-    TempFolder() {
-        wchar_t base[MAX_PATH];
-        GetTempPathW(MAX_PATH, base);
-        static int serial = 0;
-        path_ = std::wstring(base) + L"tarvolin-log-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                std::to_wstring(++serial);
-        CreateDirectoryW(path_.c_str(), nullptr);
-    }
-    ~TempFolder() {
-        WIN32_FIND_DATAW found;
-        HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
-        if (search != INVALID_HANDLE_VALUE) {
-            do {
-                DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
-            } while (FindNextFileW(search, &found));
-            FindClose(search);
-        }
-        RemoveDirectoryW(path_.c_str());
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::wstring& Path() const { return path_; }
-    std::wstring File(const wchar_t* name) const { return path_ + L"\\" + name; }
-
-private:
-    std::wstring path_;
-};
+namespace tarvolin::test {
 
 inline bool FileExists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
 
@@ -56,4 +25,4 @@ inline app::UsageLog LogWithPassword(const std::wstring& path, std::wstring pass
     return app::UsageLog(path, [password] { return std::optional<std::wstring>(password); }, busyTimeout);
 }
 
-} // namespace tarvolin::testing
+} // namespace tarvolin::test

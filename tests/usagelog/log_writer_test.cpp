@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/recording_msg_box.h"
+#include "app/recording_message_boxes.h"
 #include "app/usagelog/log_writer.h"
 #include "platform/recording_message_sink.h"
 #include "app/usagelog/utf8.h"
@@ -19,9 +19,9 @@ using tarvolin::app::TrafficForm;
 using tarvolin::app::TrafficText;
 using tarvolin::app::UsageLogWriter;
 using tarvolin::app::UsageRecord;
-using tarvolin::testing::LogWithPassword;
-using tarvolin::testing::NothingHolds;
-using tarvolin::testing::TempFolder;
+using tarvolin::test::LogWithPassword;
+using tarvolin::test::NothingHolds;
+using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
 
 TEST(WriterTexts, TrafficInBothForms) {
@@ -143,9 +143,8 @@ TEST_F(LogWriterTest, MissingFileToldOncePerRunOfFailures) {
 
 TEST_F(LogWriterTest, LockedOrWrongPasswordThenBack) {
     {
-        sqlite3* raw = nullptr;
-        sqlite3_open_v2(tarvolin::app::Utf8(path_).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
-        tarvolin::app::sql::unique_database other(raw);
+        tarvolin::app::sql::unique_database other;
+        sqlite3_open_v2(tarvolin::app::Utf8(path_).c_str(), other.put(), SQLITE_OPEN_READWRITE, nullptr);
         ASSERT_EQ(tarvolin::app::sql::Execute(other.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);
         EXPECT_FALSE(Write(L"locked"));
     }

@@ -11,9 +11,8 @@ using namespace tarvolin::app;
 
 int wmain(int argc, wchar_t** argv) {
     if (argc != 3) return 2;
-    sqlite3* raw = nullptr;
-    if (sqlite3_open_v2(Utf8(argv[1]).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
-    sql::unique_database db(raw);
+    sql::unique_database db;
+    if (sqlite3_open_v2(Utf8(argv[1]).c_str(), db.put(), SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return 3;
     // a tiny cache makes the pager write into the database file before the commit
     if (sql::Execute(db.get(), "PRAGMA cache_size = 1; BEGIN; DELETE FROM Nlog;") != SQLITE_OK) return 4;
     const std::wstring filler(2000, L'x');

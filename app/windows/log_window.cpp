@@ -1,0 +1,146 @@
+#include "app/windows/log_window.h"
+
+#include <cstdio>
+
+#include "app/windows/client_size.h"
+#include "app/windows/hand_entry_window.h"
+#include "app/windows/main_window.h"
+#include "app/windows/log_window_table.h"
+#include "app/duration_text.h"
+#include "app/message_boxes.h"
+#include "app/usagelog/start_pattern.h"
+#include "controls/button/skin_button.h"
+#include "forms/intrinsic/combo_box.h"
+#include "forms/ready/grid.h"
+#include "forms/ready/status_bar.h"
+
+namespace tarvolin::app {
+
+namespace {
+
+constexpr double kStoredWidth = 9990, kStoredHeight = 5010;
+constexpr double kColumnWidths[] = {1800, 1200, 1950, 1200, 1200};
+constexpr int kDataColumn = 5;
+
+// The hidden Data column keeps the stored seconds for the program, not for the eye: always a point,
+// never the user's decimal separator (forms::NumberText would use it).
+std::wstring StoredNumberText(double value) {
+    wchar_t text[32];
+    std::swprintf(text, 32, L"%.15g", value);
+    return text;
+}
+
+forms::Grid::Row RowOf(const UsageRecord& record) {
+    return {record.Id,
+            {record.StartTime, record.OnTime, record.BreakNet, record.SendData, record.ReceData,
+             StoredNumberText(record.Data)}};
+}
+
+} // namespace
+
+ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
+    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), mainWindow_(mainWindow),
+      clock_(clock) {
+    LoadEvent.Connect([this] {
+        Get<controls::SkinButton>(L"cmdSearch").Click.Connect([this] { cmdSearch_Click(); });
+        Get<controls::SkinButton>(L"cmdAdd").Click.Connect([this] { cmdAdd_Click(); });
+        Get<controls::SkinButton>(L"cmdDel").Click.Connect([this] { cmdDel_Click(); });
+        Get<controls::SkinButton>(L"cmdExit").Click.Connect([this] { cmdExit_Click(); });
+        ReadWholeLog();
+    });
+    UnloadEvent.Connect([this](bool&) {
+        if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->SetEnabled(true);
+    });
+}
+
+ForName::~ForName() = default;
+
+ForAdds& ForName::AddWindow() {
+    if (!addWindow_) addWindow_ = std::make_unique<ForAdds>(log_, this, clock_);
+    return *addWindow_;
+}
+
+forms::Grid& ForName::DataGrid1() const {
+    return Get<forms::Grid>(L"DataGrid1");
+}
+
+forms::StatusBar& ForName::StatusBar1() const {
+    return Get<forms::StatusBar>(L"StatusBar1");
+}
+
+void ForName::Form_Load() {
+    if (!Loaded()) {
+        Load();  // its load handler reads the log
+        return;
+    }
+    ReadWholeLog();
+}
+
+void ForName::ReadWholeLog() {
+    if (ForMain* main = ForMain::Current()) SetIcon(main->Icon());
+    SetStoredSize(*this, kStoredWidth, kStoredHeight);
+    forms::Grid& grid = DataGrid1();
+    for (int column = 0; column < kDataColumn; ++column)
+        grid.SetColumnWidth(column, kColumnWidths[column]);
+    grid.SetColumnHidden(kDataColumn, true);
+
+    const LogError error = listing_.ReadAll();
+    ShowListing();
+    if (listing_.Count()) ShowCount();
+    ShowTotal();  // the last total when the log cannot be read, 0 before any
+    Tell(error);
+}
+
+void ForName::ShowListing() {
+    std::vector<forms::Grid::Row> rows;
+    rows.reserve(listing_.Records().size());
+    for (const UsageRecord& record : listing_.Records())
+        rows.push_back(RowOf(record));
+    DataGrid1().SetRows(std::move(rows));
+}
+
+void ForName::ShowCount() {
+    StatusBar1().SetPanelText(1, L"次数:  " + std::to_wstring(listing_.Count().value_or(0)) + L" 次");
+}
+
+void ForName::ShowTotal() {
+    StatusBar1().SetPanelText(2, L"总耗时: " + ModMain::FormatDuration(listing_.TotalSeconds()));
+}
+
+void ForName::Tell(LogError error) {
+    if (error == LogError::None) return;
+    ModMain::ShowMsgBox(LogAccessText(error), 0, L"错误提示", Visible() ? this : nullptr);
+}
+
+void ForName::cmdSearch_Click() {
+    const std::wstring pattern = BuildStartPattern(Get<forms::ComboBox>(L"Combo1").Text(),
+                                                   Get<forms::ComboBox>(L"Combo2").Text(),
+                                                   Get<forms::ComboBox>(L"Combo3").Text());
+    if (LogError error = listing_.Search(pattern); error != LogError::None) return Tell(error);
+    ShowListing();
+    ShowCount();
+    ShowTotal();
+}
+
+void ForName::cmdDel_Click() {
+    forms::Grid& grid = DataGrid1();
+    const int row = grid.SelectedRow();
+    if (row < 0) return;  // no current record
+    const LogError error = listing_.Delete(grid.RowId(row));
+    // the grid returns to the whole table (a failed delete left the list as it was)
+    ShowListing();
+    if (listing_.Count()) ShowCount();
+    ShowTotal();
+    Tell(error);
+}
+
+void ForName::cmdAdd_Click() {
+    // without an owner: this window stays usable, and may close first
+    AddWindow().Show();
+}
+
+void ForName::cmdExit_Click() {
+    Unload();
+}
+
+} // namespace tarvolin::app

@@ -1,0 +1,267 @@
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/windows/log_window.h"
+#include "app/recording_message_boxes.h"
+#include "app/usagelog/log_listing.h"
+#include "app/usagelog/sqlite.h"
+#include "app/usagelog/utf8.h"
+#include "controls/panel/titled_panel.h"
+#include "forms/intrinsic/combo_box.h"
+#include "forms/ready/grid.h"
+#include "forms/ready/status_bar.h"
+#include "forms/window_definition.h"
+#include "tests/support/dialer_windows.h"
+#include "tests/support/fake_clock.h"
+#include "tests/usagelog/log_fixture.h"
+
+namespace tarvolin::test {
+
+using namespace app;
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr wchar_t kPassword[] = L"口令";
+
+const forms::WindowDefinition& MainStandIn() {
+    static const forms::WindowDefinition table{.caption = L"Main"};
+    return table;
+}
+
+class LogWindow : public DialerWindows {
+protected:
+    static void SetUpTestSuite() {
+        DialerWindows::SetUpTestSuite();
+        controls::RegisterTitledPanel();
+    }
+    void SetUp() override {
+        DialerWindows::SetUp();
+        ASSERT_EQ(LogDatabase::Create(path_, kPassword), LogError::None);
+        main_.Load();
+    }
+    void TearDown() override {
+        window_.reset();
+        DialerWindows::TearDown();
+    }
+
+    void Append(std::initializer_list<UsageRecord> records) {
+        LogOpened opened = LogWithPassword(path_, kPassword).Open();
+        ASSERT_TRUE(opened.Database);
+        for (const UsageRecord& record : records)
+            ASSERT_EQ(opened.Database->Append(record), LogError::None);
+    }
+
+    ForName& Open(std::wstring password = kPassword) {
+        window_ = std::make_unique<ForName>(LogWithPassword(path_, password, 100ms), &main_, clock_);
+        window_->Show();
+        return *window_;
+    }
+
+    std::wstring Panel(int panel) const { return window_->Get<forms::StatusBar>(L"StatusBar1").PanelText(panel); }
+    forms::Grid& Grid() const { return window_->Get<forms::Grid>(L"DataGrid1"); }
+    std::vector<std::wstring> Starts() const {
+        std::vector<std::wstring> starts;
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            starts.push_back(Grid().Cell(row, 0));
+        return starts;
+    }
+    void Search(const wchar_t* year, const wchar_t* month, const wchar_t* day) {
+        window_->Get<forms::ComboBox>(L"Combo1").SetText(year);
+        window_->Get<forms::ComboBox>(L"Combo2").SetText(month);
+        window_->Get<forms::ComboBox>(L"Combo3").SetText(day);
+        Click(window_->Get<controls::SkinButton>(L"cmdSearch"));
+    }
+    void ClickDelete() { Click(window_->Get<controls::SkinButton>(L"cmdDel")); }
+
+    TempFolder folder_;
+    std::wstring path_ = folder_.File(L"NetLogs.dll");
+    forms::Form main_{L"Main", MainStandIn()};
+    FakeClock clock_;
+    RecordingMsgBox boxes_;
+    ScopedMsgBoxPresenter boxesInPlace_{boxes_};
+    std::unique_ptr<ForName> window_;
+};
+
+TEST_F(LogWindow, ListsEveryRecordWithItsCountAndTotal) {
+    Append({{0, L"2009-3-5 10:00:00", L"01:00:00", L"121 MB", L"2 MB", L"正常连接/正常断网", 3600},
+            {0, L"2009-12-5 08:00:00", L"00:02:01.5", L"3 MB", L"4 MB", L"外部连接/外部断开", 121.5}});
+    Open();
+
+    EXPECT_EQ(Panel(1), L"次数:  2 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 01:02:02");  // 3721.5 s, the half to even
+    ASSERT_EQ(Grid().RowCount(), 2);
+    const wchar_t* first[] = {L"2009-3-5 10:00:00", L"01:00:00", L"正常连接/正常断网", L"121 MB", L"2 MB", L"3600"};
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(Grid().Cell(0, column), first[column]) << column;
+    const wchar_t* captions[] = {L"开始时间", L"持续时间", L"断网状况", L"发送数据", L"接受数据", L"处理数据"};
+    for (int column = 0; column < 6; ++column) {
+        EXPECT_EQ(Grid().ColumnAt(column).caption, captions[column]);
+        EXPECT_EQ(Grid().ColumnAt(column).hidden, column == 5);
+    }
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(LogWindow, EmptyTableShowsZeroAndDeleteDoesNothing) {
+    Open();
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
+    ClickDelete();
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(LogWindow, SearchFindsTheStartsThatContainThePattern) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10},
+            {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20},
+            {0, L"2009-1-15 09:00:00", L"", L"", L"", L"", 40},
+            {0, L"2010-5-1 07:00:00", L"", L"", L"", L"", 80},
+            {0, L"2009-09-06 14:03:05", L"", L"", L"", L"", 160},
+            {0, L"2009-10-6 12:00:00", L"", L"", L"", L"", 320}});
+    Open();
+    const struct {
+        const wchar_t *year, *month, *day;
+        std::vector<std::wstring> found;
+        const wchar_t* total;
+    } cases[] = {
+        {L"所有", L"所有", L"所有",
+         {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2009-1-15 09:00:00", L"2010-5-1 07:00:00",
+          L"2009-09-06 14:03:05", L"2009-10-6 12:00:00"},
+         L"总耗时: 00:10:30"},
+        {L"2009", L"所有", L"5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}, L"总耗时: 00:00:30"},
+        {L"2009", L"1", L"1", {L"2009-1-15 09:00:00"}, L"总耗时: 00:00:40"},
+        // month 5 holds "-5" too
+        {L"所有", L"所有", L"5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2010-5-1 07:00:00"},
+         L"总耗时: 00:01:50"},
+        // the zero-padded start is found from 10 up only
+        {L"所有", L"所有", L"6", {L"2009-10-6 12:00:00"}, L"总耗时: 00:05:20"},
+        {L"2009", L"9", L"所有", {}, L"总耗时: 00:00:00"},
+        {L"2009", L"所有", L"所有",
+         {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2009-1-15 09:00:00", L"2009-09-06 14:03:05",
+          L"2009-10-6 12:00:00"},
+         L"总耗时: 00:09:10"},
+        // a quote is an ordinary character
+        {L"20'09", L"所有", L"所有", {}, L"总耗时: 00:00:00"},
+        {L"2010' OR '1'='1", L"所有", L"所有", {}, L"总耗时: 00:00:00"},
+    };
+    for (const auto& c : cases) {
+        Search(c.year, c.month, c.day);
+        EXPECT_EQ(Starts(), c.found) << c.year << "|" << c.month << "|" << c.day;
+        EXPECT_EQ(Panel(1), L"次数:  " + std::to_wstring(c.found.size()) + L" 次") << c.year;
+        EXPECT_EQ(Panel(2), c.total) << c.year << "|" << c.month << "|" << c.day;
+    }
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+TEST_F(LogWindow, DeleteAfterASearchRemovesTheSelectedRecordAndListsTheWholeTable) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10},
+            {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20},
+            {0, L"2010-1-1 07:00:00", L"", L"", L"", L"", 40}});
+    Open();
+    Search(L"2009", L"所有", L"5");
+    ASSERT_EQ(Grid().RowCount(), 2);
+    Grid().SelectRow(1);
+    ClickDelete();
+
+    EXPECT_EQ(Starts(), (std::vector<std::wstring>{L"2009-3-5 10:00:00", L"2010-1-1 07:00:00"}));
+    EXPECT_EQ(Panel(1), L"次数:  2 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:50");
+    std::vector<UsageRecord> stored;
+    LogOpened opened = LogWithPassword(path_, kPassword).Open();
+    ASSERT_TRUE(opened.Database);
+    ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
+    EXPECT_EQ(stored.size(), 2u);
+}
+
+TEST_F(LogWindow, DeletingTheOnlyRecordLeavesZero) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 3600}});
+    Open();
+    EXPECT_EQ(Panel(2), L"总耗时: 01:00:00");
+    ClickDelete();  // the first row is the current one after a read
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
+    ClickDelete();
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+
+    // the window object outlives its shows: the next one reads the empty table anew
+    Click(window_->Get<controls::SkinButton>(L"cmdExit"));
+    ASSERT_FALSE(window_->Loaded());
+    window_->Show();
+    EXPECT_EQ(Panel(1), L"次数:  0 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
+}
+
+TEST_F(LogWindow, ALogThatCannotBeReadIsToldAndTheWindowStaysUsable) {
+    const struct {
+        const char* name;
+        std::function<void(const std::wstring&)> spoil;
+        const wchar_t* password;
+        const wchar_t* told;
+    } cases[] = {
+        {"missing", [](const std::wstring& path) { DeleteFileW(path.c_str()); }, kPassword,
+         L"无法打开上网记录文件(NetLogs.dll)."},
+        {"wrong password", [](const std::wstring&) {}, L"另一个", L"上网记录文件(NetLogs.dll)与本机的数据库密码设置不符."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes_.shown.clear();
+        DeleteFileW(path_.c_str());
+        ASSERT_EQ(LogDatabase::Create(path_, kPassword), LogError::None);
+        Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 60}});
+        c.spoil(path_);
+        Open(c.password);
+        ASSERT_EQ(boxes_.shown.size(), 1u);
+        EXPECT_EQ(boxes_.shown[0].prompt, c.told);
+        EXPECT_EQ(boxes_.shown[0].caption, L"错误提示");
+        EXPECT_EQ(Grid().RowCount(), 0);
+        EXPECT_EQ(Panel(2), L"总耗时: 00:00:00");
+        Search(L"2009", L"所有", L"所有");
+        EXPECT_EQ(boxes_.shown.size(), 2u);
+        EXPECT_TRUE(window_->Visible());
+        window_->Unload();
+    }
+}
+
+TEST_F(LogWindow, ALockedLogIsToldAndTheNextSearchWorks) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 60}});
+    Open();
+    {
+        sql::unique_database holder;
+        sqlite3_open_v2(Utf8(path_).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr);
+        ASSERT_EQ(sql::Execute(holder.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);
+        Search(L"2009", L"所有", L"所有");
+        ASSERT_EQ(boxes_.shown.size(), 1u);
+        EXPECT_EQ(boxes_.shown[0].prompt, L"上网记录文件(NetLogs.dll)正被占用,请稍后再试.");
+        ClickDelete();
+        EXPECT_EQ(boxes_.shown.size(), 2u);
+    }
+    Search(L"2009", L"所有", L"所有");
+    EXPECT_EQ(boxes_.shown.size(), 2u);
+    EXPECT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Panel(2), L"总耗时: 00:01:00");
+}
+
+TEST_F(LogWindow, UnloadEnablesTheMainWindowAgainAndALoadReadsAnew) {
+    Open();
+    main_.SetEnabled(false);
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 60}});
+    EXPECT_EQ(Grid().RowCount(), 0);  // a snapshot until the next read
+    Click(window_->Get<controls::SkinButton>(L"cmdExit"));
+    EXPECT_FALSE(window_->Loaded());
+    EXPECT_TRUE(main_.Enabled());
+
+    window_->Form_Load();  // as the hand entry does: loads it without showing it
+    EXPECT_TRUE(window_->Loaded());
+    EXPECT_FALSE(window_->Visible());
+    EXPECT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Panel(1), L"次数:  1 次");
+}
+
+} // namespace
+} // namespace tarvolin::test

@@ -1,0 +1,41 @@
+#include "tests/support/box_closer.h"
+
+#include <utility>
+
+namespace tarvolin::test {
+
+namespace {
+
+std::wstring boxCaption;
+SeenBox boxSeen;
+
+void CALLBACK CloseBox(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = FindWindowW(L"#32770", boxCaption.c_str());
+    if (!box || boxSeen.seen) return;
+    boxSeen.seen = true;
+    wchar_t text[1024] = {};
+    GetDlgItemTextW(box, 0xFFFF, text, 1024);
+    boxSeen.text = text;
+    boxSeen.icon = reinterpret_cast<HICON>(SendDlgItemMessageW(box, 0x440, STM_GETICON, 0, 0));
+    HWND cancel = GetDlgItem(box, IDCANCEL);
+    boxSeen.cancelButton = cancel && IsWindowVisible(cancel);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+} // namespace
+
+BoxCloser::BoxCloser(std::wstring caption) {
+    boxCaption = std::move(caption);
+    boxSeen = {};
+    timer_ = SetTimer(nullptr, 0, 20, CloseBox);
+}
+
+BoxCloser::~BoxCloser() {
+    KillTimer(nullptr, timer_);
+}
+
+const SeenBox& BoxCloser::seen() const {
+    return boxSeen;
+}
+
+} // namespace tarvolin::test

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "controls/button/skin_button.h"
+#include "controls/tabstrip/tab_strip_control.h"
+#include "forms/form.h"
+#include "forms/intrinsic/intrinsic_kinds.h"
+#include "forms/settings.h"
+
+namespace tarvolin::test {
+
+// The control kinds of the dialer's windows, and settings that every test starts and ends without.
+class DialerWindows : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        forms::RegisterIntrinsicControlKinds();
+        controls::RegisterSkinButton();
+        controls::RegisterTabStrip();
+    }
+    void SetUp() override { ClearSettings(); }
+    void TearDown() override {
+        for (forms::Form* form : forms::LoadedForms())
+            UnloadQuietly(form);
+        ClearSettings();
+    }
+    static void ClearSettings() {
+        forms::DeleteSetting(L"Tarvolin", L"Data");
+        forms::DeleteSetting(L"Tarvolin", L"Other");
+    }
+
+private:
+    static void UnloadQuietly(forms::Form* form) {
+        // no handler may keep a window of one test for the next
+        form->QueryUnload.Clear();
+        form->UnloadEvent.Clear();
+        form->Unload();
+    }
+};
+
+// Runs a step on the message loop of whatever modal loop is running (a box, a menu): a thread timer
+// that fires once after the delay.
+class Later {
+public:
+    Later(UINT milliseconds, std::function<void()> step) : step_(std::move(step)) {
+        Pending().push_back(this);
+        id_ = SetTimer(nullptr, 0, milliseconds, &Later::Fire);
+    }
+    ~Later() {
+        KillTimer(nullptr, id_);
+        std::erase(Pending(), this);
+    }
+    Later(const Later&) = delete;
+    Later& operator=(const Later&) = delete;
+    bool Ran() const { return ran_; }
+
+private:
+    static std::vector<Later*>& Pending() {
+        static std::vector<Later*> pending;
+        return pending;
+    }
+    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
+        for (Later* later : Pending()) {
+            if (later->id_ != id || later->ran_) continue;
+            KillTimer(nullptr, id);
+            later->ran_ = true;
+            later->step_();
+            return;
+        }
+    }
+
+    std::function<void()> step_;
+    UINT_PTR id_ = 0;
+    bool ran_ = false;
+};
+
+// A left click on a button's window, as the mouse gives it.
+inline void Click(const controls::SkinButton& button) {
+    RECT client;
+    GetClientRect(button.hWnd(), &client);
+    const LPARAM middle = MAKELPARAM(client.right / 2, client.bottom / 2);
+    SendMessageW(button.hWnd(), WM_MOUSEMOVE, 0, middle);
+    SendMessageW(button.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
+    SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
+}
+
+// The loaded forms of that name, newest last.
+inline std::vector<forms::Form*> LoadedFormsNamed(const std::wstring& name) {
+    std::vector<forms::Form*> found;
+    for (forms::Form* form : forms::LoadedForms())
+        if (form->Name() == name) found.push_back(form);
+    return found;
+}
+
+} // namespace tarvolin::test
