@@ -1,8 +1,8 @@
 #pragma once
 
 // The Remote Access Service's ANSI records in the versions the dialer uses, declared from their published
-// layouts. On 32-bit Windows they have the sizes the service expects from a Windows XP program; win64 uses
-// the same fields in their natural layout.
+// layouts. The platform packs every one of them on 4 bytes on every architecture: on x86_64 the handle of
+// RASCONNA stands at offset 4, not 8.
 
 #include <windows.h>
 
@@ -23,6 +23,8 @@ inline constexpr std::size_t kDeviceTypeSize = 17;
 inline constexpr std::size_t kDeviceNameSize = 129;
 inline constexpr std::size_t kAreaCodeSize = 11;
 inline constexpr std::size_t kPathSize = 260;
+
+#pragma pack(push, 4)
 
 // The version without dwSubEntry and dwCallbackId.
 struct RASDIALPARAMSA {
@@ -138,15 +140,18 @@ struct RASCREDENTIALSA {
     CHAR szDomain[kDomainSize];
 };
 
-#if defined(__i386__)
+#pragma pack(pop)
+
+// Only RASCONNA holds a pointer; the other records have the same size on both targets.
 static_assert(sizeof(RASDIALPARAMSA) == 1052);
-static_assert(sizeof(RASCONNA) == 412);
 static_assert(sizeof(RASCONNSTATUSA) == 160);
 static_assert(sizeof(RASENTRYNAMEA) == 264);
 static_assert(sizeof(RAS_STATS) == 60);
 static_assert(sizeof(RASENTRYA) == 2884);
 static_assert(sizeof(RASCREDENTIALSA) == 540);
-#endif
+static_assert(offsetof(RASCONNA, hrasconn) == 4);
+static_assert(offsetof(RASCONNA, szEntryName) == 4 + sizeof(HRASCONN));
+static_assert(sizeof(RASCONNA) == (sizeof(HRASCONN) == 8 ? 416 : 412));
 
 // The service's answers that the dialer and the simulated line use.
 inline constexpr DWORD ERROR_PORT_ALREADY_OPEN = 602;

@@ -99,6 +99,7 @@ DWORD RemoteAccessDouble::RasSetEntryPropertiesA(const char* phonebook, const ch
     call.entry = Text(entry);
     if (properties) call.recordSize = properties->dwSize;
     call.bytes = propertiesSize;
+    if (properties) entryRecords.push_back(*properties);
     call.result = setEntryError ? setEntryError
                                 : line.RasSetEntryPropertiesA(phonebook, entry, properties, propertiesSize, deviceInfo,
                                                               deviceInfoSize);
@@ -123,8 +124,7 @@ DWORD RemoteAccessDouble::RasSetCredentialsA(const char* phonebook, const char* 
 void RemoteAccessDouble::AddEntry(const std::wstring& name) {
     LineEntry entry;
     entry.name = ToSystemCodePage(name);
-    entry.properties.dwSize = sizeof entry.properties;
-    std::strcpy(entry.properties.szDeviceType, "PPPoE");
+    entry.properties.szDeviceType = "PPPoE";
     line.state.entries.push_back(entry);
 }
 
@@ -134,7 +134,7 @@ HRASCONN RemoteAccessDouble::Connect(const std::wstring& entry, std::int64_t upF
     connection.entry = ToSystemCodePage(entry);
     connection.since = line.now - upForMs;
     line.state.connections.push_back(connection);
-    return HandleOf(connection.handle);
+    return line.HandleOf(connection.handle);
 }
 
 std::function<void(DWORD)> RemoteAccessDouble::Pause() {

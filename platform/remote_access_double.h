@@ -6,9 +6,29 @@
 #include <utility>
 #include <vector>
 
-#include "platform/simulated_line.h"
+#include "platform/remote_access.h"
+#include "platform/simulated_line_service.h"
 
 namespace tarvolin::platform {
+
+// The program's own records, in the versions it uses, for the line in process.
+struct ProgramRecords {
+    using Handle = HRASCONN;
+    using DialParams = RASDIALPARAMSA;
+    using Connection = RASCONNA;
+    using ConnectionStatus = RASCONNSTATUSA;
+    using Statistics = RAS_STATS;
+    using EntryName = RASENTRYNAMEA;
+    using Entry = RASENTRYA;
+    using Credentials = RASCREDENTIALSA;
+    static constexpr DWORD DialParamsSize = sizeof(RASDIALPARAMSA);
+    static constexpr DWORD ConnectionSize = sizeof(RASCONNA);
+    static constexpr DWORD ConnectionStatusSize = sizeof(RASCONNSTATUSA);
+    static constexpr DWORD StatisticsSize = sizeof(RAS_STATS);
+    static constexpr DWORD EntryNameSize = sizeof(RASENTRYNAMEA);
+    static constexpr DWORD EntrySize = sizeof(RASENTRYA);
+    static constexpr DWORD CredentialsSize = sizeof(RASCREDENTIALSA);
+};
 
 // One call as the service saw it.
 struct RasCall {
@@ -31,9 +51,10 @@ struct RasCall {
 // and a few faults that the line itself has no switch for.
 class RemoteAccessDouble final : public RemoteAccess {
 public:
-    SimulatedLine line;
+    LineService<ProgramRecords> line;
     std::vector<RasCall> calls;
     std::vector<RASDIALPARAMSA> dialRecords; // each dial's record as the service received it
+    std::vector<RASENTRYA> entryRecords;     // each stored entry's record as the service received it
     std::optional<DWORD> answeredCount;      // written over the count of every enumeration, whatever its result
     DWORD setEntryError = 0;
     DWORD setCredentialsError = 0;

@@ -59,6 +59,11 @@ std::vector<HWND> ChildrenOfSize(HWND main, const std::wstring& className, LONG 
     return found;
 }
 
+// Whether the condition holds at every look until the time is over.
+template <class Condition> bool HoldsFor(DWORD milliseconds, Condition condition) {
+    return !WaitUntil([&] { return !condition(); }, milliseconds);
+}
+
 // A left click as the mouse gives it, without activating anything.
 void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -99,17 +104,9 @@ protected:
     HWND ComConnect() const { return buttons_[buttons_.size() - 2]; }
     HWND ComBreak() const { return buttons_.back(); }
 
-    void WriteState(const std::string& utf8) {
-        HANDLE file = CreateFileW(statePath_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
-        CloseHandle(file);
-    }
-    platform::LineState Line() {
-        bool filledIn = false;
-        return rasline::LoadState(statePath_, rasline::UnixMilliseconds(), filledIn);
-    }
+    void WriteState(const std::string& utf8) { ASSERT_TRUE(rasline::WriteState(statePath_, utf8)); }
+    // Read and changed under the line's lock, as the stand-in's every call is.
+    platform::LineState Line() { return rasline::ReadState(statePath_); }
     bool LineUp() {
         const platform::LineState state = Line();
         return std::any_of(state.connections.begin(), state.connections.end(), [](const platform::LineConnection& c) {
@@ -117,19 +114,21 @@ protected:
         });
     }
     void DropTheLine() {
-        platform::LineState state = Line();
-        state.dropNow = true;
-        ASSERT_TRUE(rasline::SaveState(statePath_, state));
+        ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& state) { state.dropNow = true; }));
     }
 
-    std::vector<std::wstring> Ends() {
-        std::vector<std::wstring> ends;
+    std::vector<app::UsageRecord> Records() {
+        std::vector<app::UsageRecord> records;
         app::LogOpened opened = app::UsageLog::InFolder(folder_.Path()).Open();
         EXPECT_TRUE(opened.Database) << static_cast<int>(opened.Error);
-        if (!opened.Database) return ends;
-        std::vector<app::UsageRecord> records;
-        EXPECT_EQ(opened.Database->Read(std::nullopt, records), app::LogError::None);
-        for (const auto& record : records)
+        if (opened.Database) {
+            EXPECT_EQ(opened.Database->Read(std::nullopt, records), app::LogError::None);
+        }
+        return records;
+    }
+    std::vector<std::wstring> Ends() {
+        std::vector<std::wstring> ends;
+        for (const auto& record : Records())
             ends.push_back(record.BreakNet);
         return ends;
     }
@@ -163,6 +162,28 @@ TEST_F(OnlineEndToEnd, ConnectBringsTheLineUpAndDisconnectLogsThePeriod) {
     EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/正常断网"}); // no period open at the exit
 }
 
+// Online through more than ten monitor ticks of 200 ms: the dialer sees the line up all along and logs
+// nothing; the drop then makes one record, as long as the period really was.
+TEST_F(OnlineEndToEnd, TheLineStaysUpThroughTenTicksAndItsDropIsLoggedOnceWithItsLength) {
+    const DWORD clicked = GetTickCount();
+    Connect();
+    const DWORD up = GetTickCount();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) != FALSE; }));
+    EXPECT_TRUE(HoldsFor(2500, [&] { return IsWindowEnabled(ComBreak()) != FALSE && LineUp() && Ends().empty(); }))
+        << "seen up and nothing logged";
+    const double online = (GetTickCount() - up) / 1000.0;
+
+    DropTheLine();
+    ASSERT_TRUE(WaitUntil([&] { return !Ends().empty(); }));
+    const double noticed = (GetTickCount() - clicked) / 1000.0;
+    Exit();
+    const std::vector<app::UsageRecord> records = Records();
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].BreakNet, L"正常连接/外部断开");
+    EXPECT_GE(records[0].Data, online - 0.5) << "from the dial's end to the drop";
+    EXPECT_LE(records[0].Data, noticed + 0.5);
+}
+
 TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
     Connect();
     PostMessageW(redialBox_, BM_CLICK, 0, 0);
@@ -187,9 +208,7 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
 }
 
 TEST_F(OnlineEndToEnd, AFailedDialSaysSoAndStillKeepsTheAccountProtected) {
-    platform::LineState state = Line();
-    state.dialResult = 691;
-    ASSERT_TRUE(rasline::SaveState(statePath_, state));
+    ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& state) { state.dialResult = 691; }));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
     Click(ComConnect());
     HWND box = dialer_->WaitForWindow(L"提示", true);

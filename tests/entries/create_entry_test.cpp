@@ -29,9 +29,9 @@ TEST_F(EntriesTest, ACreatedEntryIsListedAndNamedOnBothTabs) {
 
     const platform::LineEntry* entry = ras.line.state.FindEntry(platform::ToSystemCodePage(L"我的 宽带"));
     ASSERT_NE(entry, nullptr);
-    EXPECT_STREQ(entry->properties.szDeviceType, "PPPOE");
+    EXPECT_EQ(entry->properties.szDeviceType, "PPPOE");
     EXPECT_TRUE(entry->hasCredentials);
-    EXPECT_EQ(platform::FromSystemCodePage(entry->credentials.szUserName), L"张三@isp");
+    EXPECT_EQ(platform::FromSystemCodePage(entry->credentials.userName), L"张三@isp");
     EXPECT_EQ(folder.opens, 1); // one folder for the look before and the look after
 }
 

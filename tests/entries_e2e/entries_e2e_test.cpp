@@ -87,10 +87,7 @@ protected:
     std::vector<std::wstring> Shortcuts() const {
         return {desktop_ + L"\\宽带连接.lnk", desktop_ + L"\\我的 宽带.lnk", desktop_ + L"\\tarvolin-keep.lnk"};
     }
-    std::size_t Entries() const {
-        bool filledIn = false;
-        return rasline::LoadState(statePath_, rasline::UnixMilliseconds(), filledIn).entries.size();
-    }
+    std::size_t Entries() const { return rasline::ReadState(statePath_).entries.size(); }
 
     RunFolder folder_{L"entries"};
     std::wstring statePath_;

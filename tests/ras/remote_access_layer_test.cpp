@@ -242,14 +242,15 @@ TEST_F(RasTest, ThePppoeEntryHasItsFixedFieldsAndNothingElse) {
     expected.dwEncryptionType = 3;
     expected.dwfOptions2 = 0x16F;
     expected.dwRedialPause = 60;
-    EXPECT_EQ(Field(stored.properties.szDeviceName), deviceName);
-    EXPECT_EQ(std::memcmp(&stored.properties, &expected, sizeof expected), 0) << "every other byte is zero";
+    EXPECT_EQ(stored.properties.szDeviceName, deviceName);
+    ASSERT_EQ(ras.entryRecords.size(), 1u);
+    EXPECT_EQ(std::memcmp(&ras.entryRecords[0], &expected, sizeof expected), 0) << "every other byte is zero";
 
     EXPECT_TRUE(stored.hasCredentials);
-    EXPECT_EQ(stored.credentials.dwMask, 11u);
-    EXPECT_EQ(Field(stored.credentials.szUserName), ToSystemCodePage(L"帐号"));
-    EXPECT_EQ(Field(stored.credentials.szPassword), ToSystemCodePage(L"密码"));
-    EXPECT_EQ(Field(stored.credentials.szDomain), "");
+    EXPECT_EQ(stored.credentials.mask, 11u);
+    EXPECT_EQ(stored.credentials.userName, ToSystemCodePage(L"帐号"));
+    EXPECT_EQ(stored.credentials.password, ToSystemCodePage(L"密码"));
+    EXPECT_EQ(stored.credentials.domain, "");
     const RasCall* credentials = ras.CallsOf("RasSetCredentialsA").at(0);
     EXPECT_EQ(credentials->clearCredentials, FALSE);
     EXPECT_EQ(credentials->entry, ToSystemCodePage(L"宽带连接"));
@@ -303,7 +304,7 @@ TEST_F(RasTest, LongAccountTextsAreCutToTheirField) {
         EXPECT_EQ(Field(dial.szPassword), expected);
         const LineEntry* stored = service.line.state.FindEntry(ToSystemCodePage(L"新"));
         ASSERT_NE(stored, nullptr);
-        EXPECT_EQ(Field(stored->credentials.szUserName), expected);
+        EXPECT_EQ(stored->credentials.userName, expected);
         EXPECT_EQ(FromSystemCodePage(expected), c.account.substr(0, FromSystemCodePage(expected).size()));
     }
 }

@@ -95,9 +95,7 @@ TEST_F(DialerOnLine, AnOutsideConnectionAndADrop) {
     EXPECT_TRUE(connect.IsConnected());
     EXPECT_EQ(connect.DialEntry(L"宽带连接", L"", L"", L"u", L"p", L""), 0u);
     EXPECT_EQ(Read().dials, 0u) << "no dial while a line is up";
-    LineState state = Read();
-    state.dropNow = true;
-    ASSERT_TRUE(rasline::SaveState(path_, state));
+    ASSERT_TRUE(rasline::ChangeState(path_, [](LineState& state) { state.dropNow = true; }));
     EXPECT_FALSE(connect.IsConnected());
 }
 
@@ -116,9 +114,9 @@ TEST_F(DialerOnLine, ACreatedEntryIsStoredWithItsCredentials) {
     LineState state = Read();
     ASSERT_EQ(state.entries.size(), 1u);
     EXPECT_EQ(state.entries[0].name, ToSystemCodePage(L"宽带连接"));
-    EXPECT_EQ(ReadText(state.entries[0].properties.szDeviceName), L"WAN 微型端口 (PPPOE)");
+    EXPECT_EQ(FromSystemCodePage(state.entries[0].properties.szDeviceName), L"WAN 微型端口 (PPPOE)");
     EXPECT_EQ(state.entries[0].properties.dwfOptions2, 0x16Fu);
-    EXPECT_EQ(ReadText(state.entries[0].credentials.szUserName), L"帐号");
+    EXPECT_EQ(FromSystemCodePage(state.entries[0].credentials.userName), L"帐号");
     EXPECT_FALSE(connect.CreatePppoeEntry(L"PPPOE", L"", L"帐号", L"密码")) << "no entry without a name";
 }
 

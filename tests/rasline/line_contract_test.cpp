@@ -262,6 +262,19 @@ TEST_F(LineTest, ADropTakesEveryLineDownOnce) {
     EXPECT_EQ(Listed(ras).size(), 1u) << "the drop was consumed";
 }
 
+// The test process reads the file while the dialer's calls change it.
+TEST_F(LineTest, AChangeIsKeptWhileAReaderHoldsTheFileOpen) {
+    Write(kOneEntry);
+    HANDLE reader = CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+    HRASCONN handle = nullptr;
+    EXPECT_EQ(Dial(ras, L"宽带连接", handle), 0u);
+    CloseHandle(reader);
+    EXPECT_EQ(Read().connections.size(), 1u) << "the dialled line is on the line";
+    EXPECT_EQ(Listed(ras).size(), 1u);
+}
+
 TEST_F(LineTest, AHungUpLineLingersThenCloses) {
     Write(std::string("[line]\nlinger-ms=600\n") + kOneEntry);
     HRASCONN handle = nullptr;
@@ -326,13 +339,13 @@ TEST_F(LineTest, StoredEntriesKeepTheirPropertiesAndCredentials) {
     ASSERT_EQ(state.entries.size(), 1u);
     const LineEntry& stored = state.entries[0];
     EXPECT_EQ(stored.name, name);
-    EXPECT_EQ(ReadText(stored.properties.szDeviceName), L"WAN 微型端口 (PPPOE)");
+    EXPECT_EQ(FromSystemCodePage(stored.properties.szDeviceName), L"WAN 微型端口 (PPPOE)");
     EXPECT_EQ(stored.properties.dwCountryID, 86u);
     EXPECT_EQ(stored.properties.dwType, RASET_Broadband);
     EXPECT_EQ(stored.properties.dwfOptions2, 0x16Fu);
     EXPECT_TRUE(stored.hasCredentials);
-    EXPECT_EQ(stored.credentials.dwMask, 11u);
-    EXPECT_EQ(ReadText(stored.credentials.szUserName), L"用户");
+    EXPECT_EQ(stored.credentials.mask, 11u);
+    EXPECT_EQ(FromSystemCodePage(stored.credentials.userName), L"用户");
 
     RASENTRYNAMEA names[2] = {};
     names[0].dwSize = sizeof names[0];

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,10 @@
 #include "tools/rasline/state_file.h"
 
 namespace tarvolin::test {
+
+inline platform::HRASCONN HandleOf(std::uint32_t id) {
+    return reinterpret_cast<platform::HRASCONN>(static_cast<std::uintptr_t>(id));
+}
 
 // A state file of its own for each test, named to the line through TARVOLIN_RASLINE.
 class LineTest : public ::testing::Test {
@@ -29,17 +34,8 @@ protected:
         SetEnvironmentVariableW(L"TARVOLIN_RASLINE", nullptr);
     }
 
-    void Write(std::string_view utf8) {
-        HANDLE file = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
-        ASSERT_NE(file, INVALID_HANDLE_VALUE);
-        DWORD written = 0;
-        WriteFile(file, utf8.data(), static_cast<DWORD>(utf8.size()), &written, nullptr);
-        CloseHandle(file);
-    }
-    platform::LineState Read() {
-        bool filledIn = false;
-        return rasline::LoadState(path_, rasline::UnixMilliseconds(), filledIn);
-    }
+    void Write(std::string_view utf8) { ASSERT_TRUE(rasline::WriteState(path_, utf8)); }
+    platform::LineState Read() { return rasline::ReadState(path_); }
 
     platform::SystemRemoteAccess ras;
     std::wstring path_;

@@ -1,14 +1,47 @@
-// The stand-in rasapi32.dll: the simulated line behind the service's own exports. Every call reads the
-// state file, answers from it, and writes it back when the call changed it.
+// The stand-in rasapi32.dll: the simulated line behind the service's own exports, over the records as the
+// toolchain's platform header lays them out (never the program's own declarations: they are what this
+// checks). Every call reads the state file, answers from it, and writes it back when the call changed it,
+// all under the line's lock.
 #include <windows.h>
+#include <ras.h>
 
-#include "platform/simulated_line.h"
+#include <cstddef>
+
+#include "platform/simulated_line_service.h"
 #include "tools/rasline/state_file.h"
 
 namespace {
 
 using namespace tarvolin::platform;
 using namespace tarvolin::rasline;
+
+// A record's older version: the record cut before the first field a later version added, padded to the
+// record's alignment.
+template <class Record> constexpr DWORD VersionEndingAt(std::size_t offset) {
+    return static_cast<DWORD>((offset + alignof(Record) - 1) / alignof(Record) * alignof(Record));
+}
+
+// The versions the line takes: those of a Windows XP program.
+struct PlatformRecords {
+    using Handle = HRASCONN;
+    using DialParams = RASDIALPARAMSA;
+    using Connection = RASCONNA;
+    using ConnectionStatus = RASCONNSTATUSA;
+    using Statistics = RAS_STATS;
+    using EntryName = RASENTRYNAMEA;
+    using Entry = RASENTRYA;
+    using Credentials = RASCREDENTIALSA;
+    static constexpr DWORD DialParamsSize = VersionEndingAt<RASDIALPARAMSA>(offsetof(RASDIALPARAMSA, dwSubEntry));
+    static constexpr DWORD ConnectionSize = VersionEndingAt<RASCONNA>(offsetof(RASCONNA, szPhonebook));
+    static constexpr DWORD ConnectionStatusSize =
+        VersionEndingAt<RASCONNSTATUSA>(offsetof(RASCONNSTATUSA, szPhoneNumber));
+    static constexpr DWORD StatisticsSize = sizeof(RAS_STATS);
+    static constexpr DWORD EntryNameSize = VersionEndingAt<RASENTRYNAMEA>(offsetof(RASENTRYNAMEA, dwFlags));
+    static constexpr DWORD EntrySize = sizeof(RASENTRYA); // the Windows XP layout at this target version
+    static constexpr DWORD CredentialsSize = sizeof(RASCREDENTIALSA);
+};
+
+using Line = LineService<PlatformRecords>;
 
 HMODULE ThisModule() {
     HMODULE module = nullptr;
@@ -17,33 +50,14 @@ HMODULE ThisModule() {
     return module;
 }
 
-// One read-modify-write at a time across every process on the line.
-class StateLock {
-public:
-    StateLock() : mutex_(CreateMutexW(nullptr, FALSE, L"TarvolinRaslineState")) {
-        if (mutex_) WaitForSingleObject(mutex_, 10000);
-    }
-    ~StateLock() {
-        if (mutex_) {
-            ReleaseMutex(mutex_);
-            CloseHandle(mutex_);
-        }
-    }
-    StateLock(const StateLock&) = delete;
-    StateLock& operator=(const StateLock&) = delete;
-
-private:
-    HANDLE mutex_;
-};
-
 template <class Call> DWORD OnTheLine(Call call) {
-    StateLock lock;
-    std::wstring path = StatePath(ThisModule());
-    SimulatedLine line;
+    LineLock lock;
+    const std::wstring path = StatePath(ThisModule());
+    Line line;
     line.now = UnixMilliseconds();
     bool filledIn = false;
     line.state = LoadState(path, line.now, filledIn);
-    DWORD result = call(line);
+    const DWORD result = call(line);
     if (line.changed || filledIn) SaveState(path, line.state);
     return result;
 }
@@ -52,53 +66,46 @@ template <class Call> DWORD OnTheLine(Call call) {
 
 extern "C" {
 
-DWORD WINAPI RasDialA(void* dialExtensions, const char* phonebook, RASDIALPARAMSA* params, DWORD notifierType,
-                      void* notifier, HRASCONN* connection) {
-    DWORD delay = 0;
-    {
-        StateLock lock;
-        bool filledIn = false;
-        delay = LoadState(StatePath(ThisModule()), UnixMilliseconds(), filledIn).dialDelayMs;
-    }
+DWORD WINAPI RasDialA(LPRASDIALEXTENSIONS dialExtensions, LPCSTR phonebook, LPRASDIALPARAMSA params,
+                      DWORD notifierType, LPVOID notifier, LPHRASCONN connection) {
+    const DWORD delay = ReadState(StatePath(ThisModule())).dialDelayMs;
     Sleep(delay); // the dial is synchronous: the caller waits as for a slow server
-    return OnTheLine([&](SimulatedLine& line) {
-        return line.RasDialA(dialExtensions, phonebook, params, notifierType, notifier, connection);
-    });
+    return OnTheLine(
+        [&](Line& line) { return line.RasDialA(dialExtensions, phonebook, params, notifierType, notifier, connection); });
 }
 
 DWORD WINAPI RasHangUpA(HRASCONN connection) {
-    return OnTheLine([&](SimulatedLine& line) { return line.RasHangUpA(connection); });
+    return OnTheLine([&](Line& line) { return line.RasHangUpA(connection); });
 }
 
-DWORD WINAPI RasEnumConnectionsA(RASCONNA* connections, DWORD* bytes, DWORD* count) {
-    return OnTheLine([&](SimulatedLine& line) { return line.RasEnumConnectionsA(connections, bytes, count); });
+DWORD WINAPI RasEnumConnectionsA(LPRASCONNA connections, LPDWORD bytes, LPDWORD count) {
+    return OnTheLine([&](Line& line) { return line.RasEnumConnectionsA(connections, bytes, count); });
 }
 
-DWORD WINAPI RasGetConnectStatusA(HRASCONN connection, RASCONNSTATUSA* status) {
-    return OnTheLine([&](SimulatedLine& line) { return line.RasGetConnectStatusA(connection, status); });
+DWORD WINAPI RasGetConnectStatusA(HRASCONN connection, LPRASCONNSTATUSA status) {
+    return OnTheLine([&](Line& line) { return line.RasGetConnectStatusA(connection, status); });
 }
 
 DWORD WINAPI RasGetConnectionStatistics(HRASCONN connection, RAS_STATS* statistics) {
-    return OnTheLine([&](SimulatedLine& line) { return line.RasGetConnectionStatistics(connection, statistics); });
+    return OnTheLine([&](Line& line) { return line.RasGetConnectionStatistics(connection, statistics); });
 }
 
-DWORD WINAPI RasEnumEntriesA(const char* reserved, const char* phonebook, RASENTRYNAMEA* entries, DWORD* bytes,
-                             DWORD* count) {
-    return OnTheLine(
-        [&](SimulatedLine& line) { return line.RasEnumEntriesA(reserved, phonebook, entries, bytes, count); });
+DWORD WINAPI RasEnumEntriesA(LPCSTR reserved, LPCSTR phonebook, LPRASENTRYNAMEA entries, LPDWORD bytes,
+                             LPDWORD count) {
+    return OnTheLine([&](Line& line) { return line.RasEnumEntriesA(reserved, phonebook, entries, bytes, count); });
 }
 
-DWORD WINAPI RasSetEntryPropertiesA(const char* phonebook, const char* entry, RASENTRYA* properties,
-                                    DWORD propertiesSize, BYTE* deviceInfo, DWORD deviceInfoSize) {
-    return OnTheLine([&](SimulatedLine& line) {
+DWORD WINAPI RasSetEntryPropertiesA(LPCSTR phonebook, LPCSTR entry, LPRASENTRYA properties, DWORD propertiesSize,
+                                    LPBYTE deviceInfo, DWORD deviceInfoSize) {
+    return OnTheLine([&](Line& line) {
         return line.RasSetEntryPropertiesA(phonebook, entry, properties, propertiesSize, deviceInfo, deviceInfoSize);
     });
 }
 
-DWORD WINAPI RasSetCredentialsA(const char* phonebook, const char* entry, RASCREDENTIALSA* credentials,
-                                BOOL clearCredentials) {
+DWORD WINAPI RasSetCredentialsA(LPCSTR phonebook, LPCSTR entry, LPRASCREDENTIALSA credentials,
+                                WINBOOL clearCredentials) {
     return OnTheLine(
-        [&](SimulatedLine& line) { return line.RasSetCredentialsA(phonebook, entry, credentials, clearCredentials); });
+        [&](Line& line) { return line.RasSetCredentialsA(phonebook, entry, credentials, clearCredentials); });
 }
 
 } // extern "C"

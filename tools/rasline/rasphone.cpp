@@ -20,21 +20,13 @@ std::string InCodePage(const std::wstring& text) {
     return bytes;
 }
 
-// The stand-in rasapi32.dll's lock: one read-modify-write of the file at a time.
 int RemoveEntry(const std::wstring& name) {
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, L"TarvolinRaslineState");
-    if (mutex) WaitForSingleObject(mutex, 10000);
-    const std::wstring path = rasline::StatePath(nullptr);
-    bool filledIn = false;
-    platform::LineState state = rasline::LoadState(path, rasline::UnixMilliseconds(), filledIn);
     const std::string bytes = InCodePage(name);
-    const auto removed = std::erase_if(state.entries, [&](const platform::LineEntry& e) { return e.name == bytes; });
-    const bool saved = removed > 0 && rasline::SaveState(path, state);
-    if (mutex) {
-        ReleaseMutex(mutex);
-        CloseHandle(mutex);
-    }
-    return saved ? 0 : 1;
+    std::size_t removed = 0;
+    const bool saved = rasline::ChangeState(rasline::StatePath(nullptr), [&](platform::LineState& state) {
+        removed = std::erase_if(state.entries, [&](const platform::LineEntry& e) { return e.name == bytes; });
+    });
+    return saved && removed > 0 ? 0 : 1;
 }
 
 } // namespace

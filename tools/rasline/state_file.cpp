@@ -8,50 +8,32 @@
 namespace tarvolin::rasline {
 namespace {
 
+using platform::EntryProperties;
 using platform::LineConnection;
 using platform::LineConnectionState;
 using platform::LineEntry;
 using platform::LineState;
-using platform::RASCREDENTIALSA;
-using platform::RASENTRYA;
 
 struct NumberField {
     const char* key;
-    DWORD RASENTRYA::*field;
+    DWORD EntryProperties::*field;
 };
 
 constexpr NumberField kNumberFields[] = {
-    {"options", &RASENTRYA::dwfOptions},
-    {"country-id", &RASENTRYA::dwCountryID},
-    {"country-code", &RASENTRYA::dwCountryCode},
-    {"net-protocols", &RASENTRYA::dwfNetProtocols},
-    {"framing", &RASENTRYA::dwFramingProtocol},
-    {"dial-mode", &RASENTRYA::dwDialMode},
-    {"dial-extra-percent", &RASENTRYA::dwDialExtraPercent},
-    {"dial-extra-sample-seconds", &RASENTRYA::dwDialExtraSampleSeconds},
-    {"hangup-extra-percent", &RASENTRYA::dwHangUpExtraPercent},
-    {"hangup-extra-sample-seconds", &RASENTRYA::dwHangUpExtraSampleSeconds},
-    {"idle-disconnect-seconds", &RASENTRYA::dwIdleDisconnectSeconds},
-    {"type", &RASENTRYA::dwType},
-    {"encryption", &RASENTRYA::dwEncryptionType},
-    {"options2", &RASENTRYA::dwfOptions2},
-    {"options3", &RASENTRYA::dwfOptions3},
-    {"redial-count", &RASENTRYA::dwRedialCount},
-    {"redial-pause", &RASENTRYA::dwRedialPause},
+#define TARVOLIN_LINE_NUMBER(field, key) {key, &EntryProperties::field},
+    TARVOLIN_LINE_ENTRY_NUMBERS(TARVOLIN_LINE_NUMBER)
+#undef TARVOLIN_LINE_NUMBER
 };
 
 struct TextField {
     const char* key;
-    std::size_t offset;
-    std::size_t size;
+    std::string EntryProperties::*field;
 };
 
-constexpr TextField kTextFields[] = {
-    {"area-code", offsetof(RASENTRYA, szAreaCode), sizeof(RASENTRYA::szAreaCode)},
-    {"phone-number", offsetof(RASENTRYA, szLocalPhoneNumber), sizeof(RASENTRYA::szLocalPhoneNumber)},
-    {"script", offsetof(RASENTRYA, szScript), sizeof(RASENTRYA::szScript)},
-    {"device-type", offsetof(RASENTRYA, szDeviceType), sizeof(RASENTRYA::szDeviceType)},
-    {"device-name", offsetof(RASENTRYA, szDeviceName), sizeof(RASENTRYA::szDeviceName)},
+const TextField kTextFields[] = {
+#define TARVOLIN_LINE_TEXT(field, key) {key, &EntryProperties::field},
+    TARVOLIN_LINE_ENTRY_TEXTS(TARVOLIN_LINE_TEXT)
+#undef TARVOLIN_LINE_TEXT
 };
 
 std::wstring Wide(std::string_view text, UINT codePage) {
@@ -84,24 +66,6 @@ std::int64_t Number(std::string_view text) {
     return std::strtoll(s.c_str() + (hex ? 2 : 0), nullptr, hex ? 16 : 10);
 }
 
-void PutText(char* field, std::size_t size, std::string_view text) {
-    std::size_t n = text.size() < size ? text.size() : size - 1;
-    std::memset(field, 0, size);
-    std::memcpy(field, text.data(), n);
-}
-
-template <std::size_t N> void PutText(CHAR (&field)[N], std::string_view text) {
-    PutText(field, N, text);
-}
-
-std::string TextAt(const char* field, std::size_t size) {
-    return std::string(field, strnlen(field, size));
-}
-
-template <std::size_t N> std::string TextAt(const CHAR (&field)[N]) {
-    return TextAt(field, N);
-}
-
 std::string_view Trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
         s.remove_prefix(1);
@@ -114,17 +78,16 @@ void SetEntryValue(LineEntry& entry, std::string_view key, std::string_view valu
     for (const auto& f : kNumberFields)
         if (key == f.key) entry.properties.*f.field = static_cast<DWORD>(Number(value));
     for (const auto& f : kTextFields)
-        if (key == f.key) PutText(reinterpret_cast<char*>(&entry.properties) + f.offset, f.size, ToService(value));
+        if (key == f.key) entry.properties.*f.field = ToService(value);
     if (key == "credentials") {
         entry.hasCredentials = true;
-        entry.credentials.dwSize = sizeof(RASCREDENTIALSA);
-        entry.credentials.dwMask = static_cast<DWORD>(Number(value));
+        entry.credentials.mask = static_cast<DWORD>(Number(value));
     } else if (key == "user") {
-        PutText(entry.credentials.szUserName, ToService(value));
+        entry.credentials.userName = ToService(value);
     } else if (key == "password") {
-        PutText(entry.credentials.szPassword, ToService(value));
+        entry.credentials.password = ToService(value);
     } else if (key == "domain") {
-        PutText(entry.credentials.szDomain, ToService(value));
+        entry.credentials.domain = ToService(value);
     }
 }
 
@@ -216,7 +179,6 @@ LineState ParseState(std::string_view text, std::int64_t now, bool& filledIn) {
                 section = Section::Entry;
                 LineEntry entry;
                 entry.name = ToService(name);
-                entry.properties.dwSize = sizeof(RASENTRYA);
                 state.entries.push_back(entry);
             } else if (kind == "connection") {
                 section = Section::Connection;
@@ -267,14 +229,14 @@ std::string FormatState(const LineState& state) {
     for (const auto& entry : state.entries) {
         out.append("\n[entry ").append(ToFile(entry.name)).append("]\n");
         for (const auto& f : kTextFields)
-            Line(out, f.key, ToFile(TextAt(reinterpret_cast<const char*>(&entry.properties) + f.offset, f.size)));
+            Line(out, f.key, ToFile(entry.properties.*f.field));
         for (const auto& f : kNumberFields)
             Line(out, f.key, entry.properties.*f.field);
         if (entry.hasCredentials) {
-            Line(out, "credentials", entry.credentials.dwMask);
-            Line(out, "user", ToFile(TextAt(entry.credentials.szUserName)));
-            Line(out, "password", ToFile(TextAt(entry.credentials.szPassword)));
-            Line(out, "domain", ToFile(TextAt(entry.credentials.szDomain)));
+            Line(out, "credentials", entry.credentials.mask);
+            Line(out, "user", ToFile(entry.credentials.userName));
+            Line(out, "password", ToFile(entry.credentials.password));
+            Line(out, "domain", ToFile(entry.credentials.domain));
         }
     }
     for (const auto& c : state.connections) {
@@ -320,19 +282,50 @@ LineState LoadState(const std::wstring& path, std::int64_t now, bool& filledIn) 
     return ParseState(text, now, filledIn);
 }
 
-bool SaveState(const std::wstring& path, const LineState& state) {
-    std::string text = FormatState(state);
-    std::wstring temporary = path + L"." + std::to_wstring(GetCurrentProcessId()) + L".new";
-    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+bool SaveText(const std::wstring& path, std::string_view text) {
+    HANDLE file = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, CREATE_ALWAYS, 0, nullptr);
     if (file == INVALID_HANDLE_VALUE) return false;
     DWORD written = 0;
-    bool ok =
+    const bool ok =
         WriteFile(file, text.data(), static_cast<DWORD>(text.size()), &written, nullptr) && written == text.size();
     CloseHandle(file);
-    // A reader sees the old file or the new one, never half of one.
-    if (ok) ok = MoveFileExW(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
-    if (!ok) DeleteFileW(temporary.c_str());
     return ok;
+}
+
+bool SaveState(const std::wstring& path, const LineState& state) {
+    return SaveText(path, FormatState(state));
+}
+
+LineLock::LineLock() : mutex_(CreateMutexW(nullptr, FALSE, L"TarvolinRaslineState")) {
+    // an owner that ended without releasing it hands it over (WAIT_ABANDONED)
+    if (mutex_) WaitForSingleObject(mutex_, INFINITE);
+}
+
+LineLock::~LineLock() {
+    if (mutex_) {
+        ReleaseMutex(mutex_);
+        CloseHandle(mutex_);
+    }
+}
+
+LineState ReadState(const std::wstring& path) {
+    LineLock lock;
+    bool filledIn = false;
+    return LoadState(path, UnixMilliseconds(), filledIn);
+}
+
+bool ChangeState(const std::wstring& path, const std::function<void(LineState&)>& change) {
+    LineLock lock;
+    bool filledIn = false;
+    LineState state = LoadState(path, UnixMilliseconds(), filledIn);
+    change(state);
+    return SaveState(path, state);
+}
+
+bool WriteState(const std::wstring& path, std::string_view utf8) {
+    LineLock lock;
+    return SaveText(path, utf8);
 }
 
 std::int64_t UnixMilliseconds() {
