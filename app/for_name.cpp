@@ -1,7 +1,5 @@
 #include "app/for_name.h"
 
-#include <cstdio>
-
 #include "app/client_size.h"
 #include "app/for_adds.h"
 #include "app/for_main.h"
@@ -22,18 +20,6 @@ constexpr double kStoredWidth = 9990, kStoredHeight = 5010;
 constexpr double kColumnWidths[] = {1800, 1200, 1950, 1200, 1200};
 constexpr int kDataColumn = 5;
 
-std::wstring NumberText(double value) {
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%.15g", value);
-    return text;
-}
-
-forms::Grid::Row RowOf(const UsageRecord& record) {
-    return {record.Id,
-            {record.StartTime, record.OnTime, record.BreakNet, record.SendData, record.ReceData,
-             NumberText(record.Data)}};
-}
-
 } // namespace
 
 ForName::ForName(UsageLog log, forms::Form* mainWindow)
@@ -47,6 +33,7 @@ ForName::ForName(UsageLog log, forms::Form* mainWindow)
     });
     UnloadEvent.Connect([this](bool&) {
         if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->SetEnabled(true);
+        listing_.Release();  // a closed window keeps no records
     });
 }
 
@@ -89,11 +76,7 @@ void ForName::ReadWholeLog() {
 }
 
 void ForName::ShowListing() {
-    std::vector<forms::Grid::Row> rows;
-    rows.reserve(listing_.Records().size());
-    for (const UsageRecord& record : listing_.Records())
-        rows.push_back(RowOf(record));
-    DataGrid1().SetRows(std::move(rows));
+    DataGrid1().SetRows(listing_.Rows());
 }
 
 void ForName::ShowCount() {
@@ -116,7 +99,7 @@ void ForName::cmdSearch_Click() {
     if (LogError error = listing_.Search(pattern); error != LogError::None) return Tell(error);
     ShowListing();
     ShowCount();
-    if (listing_.Records().empty())
+    if (listing_.Empty())
         StatusBar1().SetPanelText(2, L"总耗时: 00:00:00");
     else
         ShowTotal();
@@ -130,7 +113,7 @@ void ForName::cmdDel_Click() {
     // the grid returns to the whole table (a failed delete left the list as it was)
     ShowListing();
     if (listing_.Count()) ShowCount();
-    if (listing_.Records().empty())
+    if (listing_.Empty())
         StatusBar1().SetPanelText(2, L"总耗时: 00:00:00");
     else
         ShowTotal();
