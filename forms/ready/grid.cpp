@@ -133,9 +133,8 @@ void Grid::ShowRows() {
     if (!hWnd()) return;
     // a list view without columns would still take rows; a table without shown columns shows none
     const int count = ColumnOfView(0) >= 0 ? RowCount() : 0;
-    LVITEMW none{};
-    none.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    SendMessageW(hWnd(), LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&none));
+    // no rows first: that drops the old selection at once, where unselecting every row would visit each
+    SendMessageW(hWnd(), LVM_SETITEMCOUNT, 0, LVSICF_NOINVALIDATEALL);
     SendMessageW(hWnd(), LVM_SETITEMCOUNT, count, 0);
     if (count > 0) SelectRow(0);
     InvalidateRect(hWnd(), nullptr, TRUE);

@@ -47,7 +47,7 @@ template <class Condition> void WaitFor(Condition condition, const char* what) {
     const DWORD start = GetTickCount();
     while (!condition()) {
         if (GetTickCount() - start > kPatience) Fail(what);
-        Sleep(1);
+        Sleep(2);
     }
 }
 
@@ -207,12 +207,15 @@ int LogWindow(const wchar_t* floor, const wchar_t* log, int runs, const wchar_t*
         long count = -1;
         WaitFor(
             [&] {
-                window = FindWindowW(nullptr, kLogTitle);
+                // cheap questions first: the dialer's own calls go through the same Wine server
+                if (!window) window = FindWindowW(nullptr, kLogTitle);
                 if (!window || !IsWindowVisible(window)) return false;
-                const auto grids = Shown(window, L"SysListView32"), bars = Shown(window, L"msctls_statusbar32");
-                if (grids.empty() || bars.empty()) return false;
-                grid = grids[0];
-                statusBar = bars[0];
+                if (!grid) {
+                    const auto grids = Shown(window, L"SysListView32"), bars = Shown(window, L"msctls_statusbar32");
+                    if (grids.empty() || bars.empty()) return false;
+                    grid = grids[0];
+                    statusBar = bars[0];
+                }
                 count = CountShown(statusBar);
                 return count >= 0 && SendMessageW(grid, LVM_GETITEMCOUNT, 0, 0) == count;
             },
