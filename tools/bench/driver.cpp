@@ -74,27 +74,28 @@ RECT ScreenRect(HWND hwnd) {
     return rect;
 }
 
+struct ChildSearch {
+    HWND window;
+    const wchar_t* className;
+    int width, height;
+    std::vector<HWND> found;
+};
+
+BOOL CALLBACK TakeChild(HWND child, LPARAM param) {
+    auto& s = *reinterpret_cast<ChildSearch*>(param);
+    const RECT rect = ScreenRect(child), outer = ScreenRect(s.window);
+    RECT overlap;
+    if (ClassOf(child) == s.className && IsWindowVisible(child) && IntersectRect(&overlap, &rect, &outer) &&
+        (!s.width || (rect.right - rect.left == s.width && rect.bottom - rect.top == s.height)))
+        s.found.push_back(child);
+    return TRUE;
+}
+
 // The window's descendants of a class that lie on screen inside it (the tab strip keeps the other
 // pages' controls far outside), top to bottom, then left to right; a size of 0 takes any.
 std::vector<HWND> Shown(HWND window, const wchar_t* className, int width = 0, int height = 0) {
-    struct Search {
-        HWND window;
-        const wchar_t* className;
-        int width, height;
-        std::vector<HWND> found;
-    } search{window, className, width, height, {}};
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM param) -> BOOL {
-            auto& s = *reinterpret_cast<Search*>(param);
-            const RECT rect = ScreenRect(child), outer = ScreenRect(s.window);
-            RECT overlap;
-            if (ClassOf(child) == s.className && IsWindowVisible(child) && IntersectRect(&overlap, &rect, &outer) &&
-                (!s.width || (rect.right - rect.left == s.width && rect.bottom - rect.top == s.height)))
-                s.found.push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&search));
+    ChildSearch search{window, className, width, height, {}};
+    EnumChildWindows(window, TakeChild, reinterpret_cast<LPARAM>(&search));
     std::sort(search.found.begin(), search.found.end(), [](HWND a, HWND b) {
         const RECT ra = ScreenRect(a), rb = ScreenRect(b);
         return ra.top != rb.top ? ra.top < rb.top : ra.left < rb.left;
