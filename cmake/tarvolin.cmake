@@ -1,5 +1,9 @@
 # Shared build settings: every target of ours goes through tarvolin_target().
 
+# -O2 rather than CMake's -O3: as fast where it counts here, and a good deal smaller
+set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     set(TARVOLIN_ARCH_FLAGS -msse2 -mfpmath=sse)  # x87 breaks single precision and half-to-even rounding
 else()
@@ -21,7 +25,8 @@ set_target_properties(sqlite3 PROPERTIES
     INTERFACE_INCLUDE_DIRECTORIES "${_sqlite_dir}/include")
 
 function(tarvolin_target target)
-    target_compile_options(${target} PRIVATE -Wall -Wextra ${TARVOLIN_ARCH_FLAGS})
+    # every function and datum in a section of its own, so the link keeps only what is used
+    target_compile_options(${target} PRIVATE -Wall -Wextra ${TARVOLIN_ARCH_FLAGS} -ffunction-sections -fdata-sections)
     if(TARVOLIN_WERROR)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
@@ -30,7 +35,8 @@ function(tarvolin_target target)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR})
     get_target_property(_type ${target} TYPE)
     if(_type STREQUAL "EXECUTABLE" OR _type STREQUAL "SHARED_LIBRARY")
-        target_link_options(${target} PRIVATE -static)
+        # the release build ships stripped, without unused sections
+        target_link_options(${target} PRIVATE -static -Wl,--gc-sections $<$<CONFIG:Release>:-s>)
     endif()
 endfunction()
 

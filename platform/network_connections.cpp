@@ -8,6 +8,11 @@
 namespace tarvolin::platform {
 namespace {
 
+// Shell.Application and IShellDispatch by their published identities: the library of every
+// identity would add 40 KB to the program for these two.
+constexpr GUID kShellClass = {0x13709620, 0xC279, 0x11CE, {0xA4, 0x9E, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+constexpr GUID kShellDispatch = {0xD8F015C0, 0xC278, 0x11CE, {0xA4, 0x9E, 0x44, 0x45, 0x53, 0x54, 0x00, 0x00}};
+
 constexpr int kConnectionsFolder = 49; // CSIDL_CONNECTIONS
 
 struct Releaser {
@@ -63,7 +68,7 @@ bool ShellNetworkConnections::OpenFolder() {
         const HRESULT init = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
         com_->initialised = SUCCEEDED(init); // S_FALSE too: the thread had it already, and counts once more
         IShellDispatch* shell = nullptr;
-        if (SUCCEEDED(CoCreateInstance(CLSID_Shell, nullptr, CLSCTX_INPROC_SERVER, IID_IShellDispatch,
+        if (SUCCEEDED(CoCreateInstance(kShellClass, nullptr, CLSCTX_INPROC_SERVER, kShellDispatch,
                                        reinterpret_cast<void**>(&shell))))
             com_->shell.reset(shell);
     }

@@ -136,6 +136,7 @@ void OnlineSession::MonitorTick() {
     if (inTick_ || exitRequested_) return;
     TickGuard guard(inTick_);
 
+    // one read of the line serves every step of the tick
     const bool connected = connect_.IsConnected();
     view_.SetBreakEnabled(connected);
     view_.SetConnectEnabled(!connected);
@@ -143,11 +144,10 @@ void OnlineSession::MonitorTick() {
     const bool scheduled = schedule_.TakeDue(view_.BreakAt(), view_.ScheduledDisconnectTicked(), clock_.LocalNow());
 
     if (book_.OnlineOwned()) {
-        if (connect_.IsConnected()) {
+        if (connected) {
             if (!scheduled) return;
             EndScheduled(NetStatss() + L"定时断网");
         } else {
-            if (connect_.IsConnected()) return;
             EndPeriod(NetStatss() + L"外部断开");
         }
         ResetDropSeconds();
@@ -155,7 +155,7 @@ void OnlineSession::MonitorTick() {
         return;
     }
 
-    if (connect_.IsConnected()) {
+    if (connected) {
         if (!book_.OnlineOpen()) Open(StartTag::Outside);
         if (scheduled) {
             EndScheduled(L"外部连接/定时断网");
@@ -164,7 +164,6 @@ void OnlineSession::MonitorTick() {
         }
         return;
     }
-    if (connect_.IsConnected()) return;
     if (book_.OnlineOpen()) {
         EndPeriod(L"外部连接/外部断开");
         ResetDropSeconds();

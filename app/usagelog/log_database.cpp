@@ -108,15 +108,22 @@ LogError LogDatabase::Append(const UsageRecord& record) {
 
 LogError LogDatabase::Read(StartPattern pattern, std::vector<UsageRecord>& records) {
     records.clear();
+    LogError error = ReadEach(pattern, [&records](const UsageRecordView& r) {
+        records.push_back({r.Id, FromUtf8(r.StartTime), FromUtf8(r.OnTime), FromUtf8(r.SendData),
+                           FromUtf8(r.ReceData), FromUtf8(r.BreakNet), r.Data});
+    });
+    if (error != LogError::None) records.clear();
+    return error;
+}
+
+LogError LogDatabase::ReadEach(StartPattern pattern, const std::function<void(const UsageRecordView&)>& visit) {
     sql::Statement select = Query(db_.get(), kColumns, pattern, " ORDER BY Id");
     int rc;
     while ((rc = select.Step()) == SQLITE_ROW) {
-        records.push_back({select.Integer(0), select.Text(1), select.Text(2), select.Text(3), select.Text(4),
-                           select.Text(5), select.Real(6)});
+        visit({select.Integer(0), select.Utf8(1), select.Utf8(2), select.Utf8(3), select.Utf8(4), select.Utf8(5),
+               select.Real(6)});
     }
-    if (rc == SQLITE_DONE) return LogError::None;
-    records.clear();
-    return FromSqlite(rc);
+    return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
 }
 
 LogError LogDatabase::Total(StartPattern pattern, LogTotals& totals) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,13 @@ struct LogTotals {
 // ("2009-%-5"). An empty pattern takes every record with a StartTime.
 using StartPattern = std::optional<std::wstring_view>;
 
+// One record as the engine hands it over: the texts in UTF-8, valid only during the visit.
+struct UsageRecordView {
+    std::int64_t Id = 0;
+    std::string_view StartTime, OnTime, SendData, ReceData, BreakNet;
+    double Data = 0;
+};
+
 struct LogOpened;
 
 // One open connection to the usage log, closed when it goes. Only Open makes one, and only for a
@@ -44,6 +52,8 @@ public:
 
     LogError Append(const UsageRecord& record);
     LogError Read(StartPattern pattern, std::vector<UsageRecord>& records);
+    // Visits the same records in the same order without copying them; a failure may come after visits.
+    LogError ReadEach(StartPattern pattern, const std::function<void(const UsageRecordView&)>& visit);
     LogError Total(StartPattern pattern, LogTotals& totals);
     LogError Delete(std::int64_t id);
 

@@ -1,22 +1,36 @@
 #include "app/usagelog/log_listing.h"
 
+#include <charconv>
+
 namespace tarvolin::app {
 
 LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
-    std::vector<UsageRecord> records;
+    auto rows = std::make_shared<forms::GridRows>();
+    LogError error = db.ReadEach(pattern, [&rows](const UsageRecordView& record) {
+        char data[32];  // "%.15g", as the number shows anywhere else
+        const auto end = std::to_chars(data, data + sizeof data, record.Data, std::chars_format::general, 15).ptr;
+        const std::string_view cells[] = {record.StartTime, record.OnTime,   record.BreakNet,
+                                          record.SendData,  record.ReceData, {data, end}};
+        rows->Add(record.Id, cells);
+    });
     LogTotals totals;
-    if (LogError error = db.Read(pattern, records); error != LogError::None) return error;
-    if (LogError error = db.Total(pattern, totals); error != LogError::None) return error;
-    records_ = std::move(records);
-    count_ = static_cast<std::int64_t>(records_.size());
+    if (error == LogError::None) error = db.Total(pattern, totals);
+    if (error != LogError::None) return error;
+    rows->Compact();
+    rows_ = std::move(rows);
+    count_ = rows_->size();
     totalSeconds_ = totals.SumOfData;  // 0 for no record: the window outlives its shows, so no total may linger
     return LogError::None;
+}
+
+void UsageLogListing::Release() {
+    rows_ = std::make_shared<const forms::GridRows>();
 }
 
 LogError UsageLogListing::ReadAll() {
     LogOpened opened = log_.Open();
     LogError error = opened.Database ? Read(std::nullopt, *opened.Database) : opened.Error;
-    if (error != LogError::None) records_.clear();
+    if (error != LogError::None) rows_ = std::make_shared<const forms::GridRows>();
     return error;
 }
 

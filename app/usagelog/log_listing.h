@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "app/usagelog/log_database.h"
 #include "app/usagelog/usage_log.h"
+#include "forms/ready/grid_rows.h"
 
 namespace tarvolin::app {
 
 // What the log window lists: the whole table after a read or a delete, the matches after a search,
 // with their count and total. Each step opens the log, reads what it needs and closes it again, so
 // the writer is never kept out while the window is open; the list is a snapshot of that moment.
+// The records are kept as the grid shows them (`forms::GridRows`, in the window's column order), and
+// the grid shares them rather than holding a copy.
 class UsageLogListing {
 public:
     explicit UsageLogListing(UsageLog log) : log_(std::move(log)) {}
@@ -26,7 +29,11 @@ public:
     // Deletes one record, then lists the whole table again. A failed delete changes nothing.
     LogError Delete(std::int64_t id);
 
-    const std::vector<UsageRecord>& Records() const { return records_; }
+    // StartTime, OnTime, BreakNet, SendData, ReceData and Data as text, with each record's id.
+    const std::shared_ptr<const forms::GridRows>& Rows() const { return rows_; }
+    bool Empty() const { return rows_->empty(); }
+    // Lets go of the records (the window closed); the count and total stay.
+    void Release();
     // The count last read, none before the first read.
     std::optional<std::int64_t> Count() const { return count_; }
     // The total duration last read, in seconds; 0 before any and after a read that found no record.
@@ -36,7 +43,7 @@ private:
     LogError Read(StartPattern pattern, LogDatabase& db);
 
     UsageLog log_;
-    std::vector<UsageRecord> records_;
+    std::shared_ptr<const forms::GridRows> rows_ = std::make_shared<const forms::GridRows>();
     std::optional<std::int64_t> count_;
     double totalSeconds_ = 0;
 };

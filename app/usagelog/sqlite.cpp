@@ -45,6 +45,12 @@ std::wstring Statement::Text(int column) const {
     return {text, static_cast<std::size_t>(sqlite3_column_bytes16(statement_.get(), column)) / sizeof(wchar_t)};
 }
 
+std::string_view Statement::Utf8(int column) const {
+    auto text = reinterpret_cast<const char*>(sqlite3_column_text(statement_.get(), column));
+    if (!text) return {};
+    return {text, static_cast<std::size_t>(sqlite3_column_bytes(statement_.get(), column))};
+}
+
 double Statement::Real(int column) const { return sqlite3_column_double(statement_.get(), column); }
 
 std::int64_t Statement::Integer(int column) const { return sqlite3_column_int64(statement_.get(), column); }

@@ -31,6 +31,8 @@ public:
     int Step();
 
     std::wstring Text(int column) const;
+    // The text as SQLite keeps it, valid until the next step; empty for NULL.
+    std::string_view Utf8(int column) const;
     double Real(int column) const;
     std::int64_t Integer(int column) const;
     std::vector<std::uint8_t> Blob(int column) const;

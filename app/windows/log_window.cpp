@@ -1,7 +1,5 @@
 #include "app/windows/log_window.h"
 
-#include <cstdio>
-
 #include "app/windows/client_size.h"
 #include "app/windows/hand_entry_window.h"
 #include "app/windows/main_window.h"
@@ -22,20 +20,6 @@ constexpr double kStoredWidth = 9990, kStoredHeight = 5010;
 constexpr double kColumnWidths[] = {1800, 1200, 1950, 1200, 1200};
 constexpr int kDataColumn = 5;
 
-// The hidden Data column keeps the stored seconds for the program, not for the eye: always a point,
-// never the user's decimal separator (forms::NumberText would use it).
-std::wstring StoredNumberText(double value) {
-    wchar_t text[32];
-    std::swprintf(text, 32, L"%.15g", value);
-    return text;
-}
-
-forms::Grid::Row RowOf(const UsageRecord& record) {
-    return {record.Id,
-            {record.StartTime, record.OnTime, record.BreakNet, record.SendData, record.ReceData,
-             StoredNumberText(record.Data)}};
-}
-
 } // namespace
 
 ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
@@ -50,6 +34,7 @@ ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
     });
     UnloadEvent.Connect([this](bool&) {
         if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->SetEnabled(true);
+        listing_.Release();  // a closed window keeps no records
     });
 }
 
@@ -92,11 +77,7 @@ void ForName::ReadWholeLog() {
 }
 
 void ForName::ShowListing() {
-    std::vector<forms::Grid::Row> rows;
-    rows.reserve(listing_.Records().size());
-    for (const UsageRecord& record : listing_.Records())
-        rows.push_back(RowOf(record));
-    DataGrid1().SetRows(std::move(rows));
+    DataGrid1().SetRows(listing_.Rows());
 }
 
 void ForName::ShowCount() {

@@ -11,8 +11,6 @@ namespace tarvolin::forms {
 
 namespace {
 
-const std::wstring kEmpty;
-
 [[noreturn]] void OutOfRange() {
     throw RuntimeError(kSubscriptOutOfRange, RuntimeError::StandardDescription(kSubscriptOutOfRange));
 }
@@ -21,7 +19,7 @@ const std::wstring kEmpty;
 
 void Grid::CreateWindowIn(HWND parent, const RECT& pixels) {
     EnsureCommonControls(ICC_LISTVIEW_CLASSES);
-    DWORD style = ChildStyle() | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
+    DWORD style = ChildStyle() | LVS_REPORT | LVS_OWNERDATA | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER;
     CreateSystemHandle(WS_EX_CLIENTEDGE, WC_LISTVIEWW, nullptr, style, pixels, parent);
     if (!hWnd()) return;
     SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
@@ -59,21 +57,20 @@ void Grid::SetColumnHidden(int column, bool hidden) {
     Rebuild();
 }
 
-void Grid::SetRows(std::vector<Row> rows) {
+void Grid::SetRows(std::shared_ptr<const GridRows> rows) {
     rows_ = std::move(rows);
-    Rebuild();
+    ShowRows();
 }
 
-const std::wstring& Grid::Cell(int row, int column) const {
+std::wstring Grid::Cell(int row, int column) const {
     CheckRow(row);
     CheckColumn(column);
-    const auto& cells = rows_[row].cells;
-    return static_cast<size_t>(column) < cells.size() ? cells[column] : kEmpty;
+    return rows_->Cell(row, column);
 }
 
 std::int64_t Grid::RowId(int row) const {
     CheckRow(row);
-    return rows_[row].id;
+    return rows_->Id(row);
 }
 
 int Grid::SelectedRow() const {
@@ -107,10 +104,16 @@ int Grid::ViewColumnOf(int column) const {
     return view;
 }
 
+int Grid::ColumnOfView(int view) const {
+    for (int column = 0; column < ColumnCount(); ++column)
+        if (!columns_[column].hidden && view-- == 0) return column;
+    return -1;
+}
+
 void Grid::Rebuild() {
     if (!hWnd()) return;
     SendMessageW(hWnd(), WM_SETREDRAW, FALSE, 0);
-    SendMessageW(hWnd(), LVM_DELETEALLITEMS, 0, 0);
+    SendMessageW(hWnd(), LVM_SETITEMCOUNT, 0, 0);
     while (SendMessageW(hWnd(), LVM_DELETECOLUMN, 0, 0)) {
     }
     int view = 0;
@@ -122,27 +125,33 @@ void Grid::Rebuild() {
         lvc.cx = PixelScale::Screen().WholePixelsX(column.width);
         SendMessageW(hWnd(), LVM_INSERTCOLUMNW, view++, reinterpret_cast<LPARAM>(&lvc));
     }
-    if (view > 0) {
-        for (int row = 0; row < RowCount(); ++row)
-            FillRow(row);
-        if (!rows_.empty()) SelectRow(0);
-    }
     SendMessageW(hWnd(), WM_SETREDRAW, TRUE, 0);
+    ShowRows();
+}
+
+void Grid::ShowRows() {
+    if (!hWnd()) return;
+    // a list view without columns would still take rows; a table without shown columns shows none
+    const int count = ColumnOfView(0) >= 0 ? RowCount() : 0;
+    // no rows first: that drops the old selection at once, where unselecting every row would visit each
+    SendMessageW(hWnd(), LVM_SETITEMCOUNT, 0, LVSICF_NOINVALIDATEALL);
+    SendMessageW(hWnd(), LVM_SETITEMCOUNT, count, 0);
+    if (count > 0) SelectRow(0);
     InvalidateRect(hWnd(), nullptr, TRUE);
 }
 
-void Grid::FillRow(int row) {
-    int view = 0;
-    for (int column = 0; column < ColumnCount(); ++column) {
-        if (columns_[column].hidden) continue;
-        LVITEMW item{};
-        item.mask = LVIF_TEXT;
-        item.iItem = row;
-        item.iSubItem = view;
-        item.pszText = const_cast<wchar_t*>(Cell(row, column).c_str());
-        SendMessageW(hWnd(), view == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-        ++view;
-    }
+bool Grid::HandleReflected(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) {
+    if (msg != WM_NOTIFY) return false;
+    auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
+    if (info->hdr.code != LVN_GETDISPINFOW || !(info->item.mask & LVIF_TEXT)) return false;
+    LVITEMW& item = info->item;
+    const int column = ColumnOfView(item.iSubItem);
+    if (item.iItem >= 0 && item.iItem < RowCount() && column >= 0)
+        rows_->CopyCell(item.iItem, column, item.pszText, item.cchTextMax);
+    else if (item.cchTextMax > 0)
+        item.pszText[0] = L'\0';
+    result = 0;
+    return true;
 }
 
 void Grid::ReadProperties(const PropertyBag& settings) {

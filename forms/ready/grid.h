@@ -3,27 +3,26 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "forms/control.h"
 #include "forms/intrinsic/control_font.h"
+#include "forms/ready/grid_rows.h"
 
 namespace tarvolin::forms {
 
-// A read-only report grid (SysListView32 in report view, whole rows selected). A hidden column keeps
-// its texts but never reaches the list view, so no divider can drag it open. Each row carries the id
-// of the record it shows.
+// A read-only report grid (SysListView32 in report view, whole rows selected). The list view holds no
+// texts of its own (owner data): it asks for the cells of the rows it draws, so the cost of a table
+// does not grow with its length. A hidden column keeps its texts but never reaches the list view, so
+// no divider can drag it open. Each row carries the id of the record it shows.
 class Grid : public Control {
 public:
     struct Column {
         std::wstring caption;
         int width = 0; // pixels
         bool hidden = false;
-    };
-    struct Row {
-        std::int64_t id = 0;
-        std::vector<std::wstring> cells; // one per column; missing cells are empty
     };
 
     void SetColumns(std::vector<Column> columns);
@@ -32,10 +31,12 @@ public:
     void SetColumnWidth(int column, double twips);
     void SetColumnHidden(int column, bool hidden);
 
-    // Replaces every row; the first row becomes the current one, as a freshly read record set.
-    void SetRows(std::vector<Row> rows);
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    const std::wstring& Cell(int row, int column) const;
+    // Replaces every row; the first row becomes the current one, as a freshly read record set. The
+    // rows are shared with whoever read them, never copied.
+    void SetRows(std::shared_ptr<const GridRows> rows);
+    void SetRows(GridRows rows) { SetRows(std::make_shared<const GridRows>(std::move(rows))); }
+    int RowCount() const { return rows_ ? rows_->size() : 0; }
+    std::wstring Cell(int row, int column) const;
     std::int64_t RowId(int row) const;
 
     // The selected row, or -1 when none is.
@@ -48,16 +49,18 @@ public:
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
     void ReadProperties(const PropertyBag& settings) override;
+    bool HandleReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
     void CheckRow(int row) const;
     void CheckColumn(int column) const;
     int ViewColumnOf(int column) const; // -1 for a hidden column
+    int ColumnOfView(int view) const;   // -1 past the last shown column
     void Rebuild();
-    void FillRow(int row);
+    void ShowRows();
 
     std::vector<Column> columns_;
-    std::vector<Row> rows_;
+    std::shared_ptr<const GridRows> rows_;
     ControlFont font_;
 };
 

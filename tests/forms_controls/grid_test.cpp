@@ -3,9 +3,11 @@
 
 #include <string>
 
+#include "forms/error.h"
 #include "forms/ready/grid.h"
 #include "forms/units.h"
 #include "tests/forms_controls/controls_test.h"
+#include "tests/support/list_view.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -29,7 +31,7 @@ class GridTest : public ControlsTest {
 protected:
     GridTest() {
         grid.SetColumns({{L"开始时间", 1800}, {L"持续时间", 1200}, {L"断网状况", 1950}, {L"处理数据", 1200, true}});
-        grid.SetRows({{11, {L"2009-3-5 10:00:00", L"00:10:00", L"正常连接/正常断网", L"600"}},
+        grid.SetRows(GridRows{{11, {L"2009-3-5 10:00:00", L"00:10:00", L"正常连接/正常断网", L"600"}},
                       {12, {L"2009-12-5 08:00:00", L"01:00:00", L"外部连接/外部断开", L"3600"}},
                       {40, {L"2009-09-06 14:03:05", L"00:00:07", L"异常断网", L"7"}}});
     }
@@ -62,9 +64,67 @@ TEST_F(GridTest, EachRowKeepsItsIdAndTheFirstIsCurrent) {
     EXPECT_EQ(grid.SelectedRow(), 2);
     EXPECT_EQ(grid.RowId(grid.SelectedRow()), 40);
 
-    grid.SetRows({});
+    grid.SetRows(GridRows{});
     EXPECT_EQ(grid.RowCount(), 0);
     EXPECT_EQ(grid.SelectedRow(), -1);
+}
+
+GridRows Numbered(int count) {
+    GridRows rows;
+    for (int row = 0; row < count; ++row) {
+        const std::wstring n = std::to_wstring(row);
+        rows.Add(1000 + row, {L"开始 " + n, L"持续 " + n, L"断网 " + n, n});
+    }
+    return rows;
+}
+
+int TopRow(const Grid& grid) {
+    return static_cast<int>(SendMessageW(grid.hWnd(), LVM_GETTOPINDEX, 0, 0));
+}
+
+TEST_F(GridTest, RowsScrolledIntoViewShowTheirOwnTexts) {
+    grid.SetRows(Numbered(50000));
+    UpdateWindow(grid.hWnd());
+    EXPECT_EQ(SendMessageW(grid.hWnd(), LVM_GETITEMCOUNT, 0, 0), 50000);
+    EXPECT_EQ(Shown(grid, 0, 0), L"开始 0");
+
+    SendMessageW(grid.hWnd(), LVM_ENSUREVISIBLE, 41234, FALSE);
+    UpdateWindow(grid.hWnd());
+    const int top = TopRow(grid);
+    ASSERT_GT(top, 41000);
+    const int perPage = static_cast<int>(SendMessageW(grid.hWnd(), LVM_GETCOUNTPERPAGE, 0, 0));
+    for (int row = top; row < top + perPage; ++row) {
+        const std::wstring n = std::to_wstring(row);
+        EXPECT_EQ(Shown(grid, row, 0), L"开始 " + n);
+        EXPECT_EQ(Shown(grid, row, 2), L"断网 " + n);
+        EXPECT_EQ(Shown(grid, row, 3), L"");  // the hidden column's text stays out
+    }
+    grid.SetColumnHidden(0, true);  // the view's columns shift over the same rows
+    EXPECT_EQ(Shown(grid, top, 0), L"持续 " + std::to_wstring(top));
+    EXPECT_EQ(grid.Cell(top, 3), std::to_wstring(top));
+}
+
+TEST_F(GridTest, TheRowClickedAfterScrollingIsTheSelectedOne) {
+    grid.SetRows(Numbered(3000));
+    SendMessageW(grid.hWnd(), LVM_SCROLL, 0, 1000000);  // to the end, as the scroll bar would
+    PumpMessages();
+    const int row = TopRow(grid) + 2;
+    ASSERT_GT(row, 2900);
+    ASSERT_TRUE(test::ClickListRow(grid.hWnd(), row));
+    ASSERT_EQ(grid.SelectedRow(), row);
+    EXPECT_EQ(grid.RowId(row), 1000 + row);
+}
+
+TEST_F(GridTest, AnEmptyTableDrawsScrollsAndSelectsNothing) {
+    grid.SetRows(GridRows{});
+    SendMessageW(grid.hWnd(), LVM_SCROLL, 0, 1000);
+    SendMessageW(grid.hWnd(), WM_KEYDOWN, VK_END, 0);
+    UpdateWindow(grid.hWnd());
+    PumpMessages();
+    EXPECT_EQ(grid.RowCount(), 0);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+    EXPECT_EQ(Shown(grid, 0, 0), L"");
+    EXPECT_THROW(grid.RowId(0), RuntimeError);
 }
 
 } // namespace

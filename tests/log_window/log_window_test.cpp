@@ -18,6 +18,7 @@
 #include "forms/window_definition.h"
 #include "tests/support/dialer_windows.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/list_view.h"
 #include "tests/usagelog/log_fixture.h"
 
 namespace tarvolin::test {
@@ -176,6 +177,40 @@ TEST_F(LogWindow, DeleteAfterASearchRemovesTheSelectedRecordAndListsTheWholeTabl
     ASSERT_TRUE(opened.Database);
     ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
     EXPECT_EQ(stored.size(), 2u);
+}
+
+TEST_F(LogWindow, DeleteAfterScrollingRemovesTheRecordClickedThere) {
+    {
+        sqlite3* raw = nullptr;
+        sqlite3_open_v2(Utf8(path_).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+        sql::unique_database db(raw);
+        ASSERT_EQ(sql::Execute(db.get(), "BEGIN"), SQLITE_OK);
+        for (int n = 0; n < 300; ++n) {
+            sql::Statement insert(db.get(), "INSERT INTO Nlog (StartTime, Data) VALUES (?1, 1)");
+            ASSERT_EQ(insert.Bind(1, L"2009-1-1 00:00:" + std::to_wstring(n)).Step(), SQLITE_DONE);
+        }
+        ASSERT_EQ(sql::Execute(db.get(), "COMMIT"), SQLITE_OK);
+    }
+    Open();
+    const HWND list = Grid().hWnd();
+    SendMessageW(list, LVM_SCROLL, 0, 1000000);  // to the end, as the scroll bar would
+    const int row = static_cast<int>(SendMessageW(list, LVM_GETTOPINDEX, 0, 0)) + 3;
+    ASSERT_GT(row, 250);
+    ASSERT_TRUE(tarvolin::test::ClickListRow(list, row));
+    ASSERT_EQ(Grid().SelectedRow(), row);
+    const std::wstring gone = Grid().Cell(row, 0);
+    EXPECT_EQ(gone, L"2009-1-1 00:00:" + std::to_wstring(row));
+    ClickDelete();
+
+    EXPECT_EQ(Panel(1), L"次数:  299 次");
+    EXPECT_EQ(Grid().SelectedRow(), 0);  // the table read again stands on its first record
+    std::vector<UsageRecord> stored;
+    LogOpened opened = test::LogWithPassword(path_, kPassword).Open();
+    ASSERT_TRUE(opened.Database);
+    ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
+    ASSERT_EQ(stored.size(), 299u);
+    for (const UsageRecord& record : stored)
+        EXPECT_NE(record.StartTime, gone);
 }
 
 TEST_F(LogWindow, DeletingTheOnlyRecordLeavesZero) {
