@@ -25,9 +25,23 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD deadline = kLongD
     }
 }
 
+// Ticks counted as they come, and a wait for more of them.
+class TickCount {
+public:
+    int Ticks() const { return ticks_; }
+    // Runs messages until n more ticks have come.
+    bool PumpTicks(int n, DWORD deadline = kLongDeadline) {
+        const int until = ticks_ + n;
+        return PumpUntil([&] { return ticks_ >= until; }, deadline);
+    }
+
+protected:
+    int ticks_ = 0;
+};
+
 // A thread timer of the test's own, counting its ticks: what a check that something does NOT happen
 // waits on, so that it runs only once timers of the same or a longer period have had their turns.
-class TickCounter {
+class TickCounter : public TickCount {
 public:
     explicit TickCounter(UINT milliseconds) : id_(SetTimer(nullptr, 0, milliseconds, &TickCounter::Fire)) {
         Counters()[id_] = this;
@@ -39,13 +53,6 @@ public:
     TickCounter(const TickCounter&) = delete;
     TickCounter& operator=(const TickCounter&) = delete;
 
-    int Ticks() const { return ticks_; }
-    // Runs messages until this timer has ticked n more times.
-    bool PumpTicks(int n, DWORD deadline = kLongDeadline) {
-        const int until = ticks_ + n;
-        return PumpUntil([&] { return ticks_ >= until; }, deadline);
-    }
-
 private:
     static std::map<UINT_PTR, TickCounter*>& Counters() {
         static std::map<UINT_PTR, TickCounter*> counters;
@@ -56,12 +63,11 @@ private:
     }
 
     UINT_PTR id_;
-    int ticks_ = 0;
 };
 
 // Counts the WM_TIMER messages this thread takes for one window and timer id: the proof that a
 // window's own poll has run.
-class WindowTimerTicks {
+class WindowTimerTicks : public TickCount {
 public:
     WindowTimerTicks(HWND window, UINT_PTR id) : window_(window), id_(id) {
         Current() = this;
@@ -73,12 +79,6 @@ public:
     }
     WindowTimerTicks(const WindowTimerTicks&) = delete;
     WindowTimerTicks& operator=(const WindowTimerTicks&) = delete;
-
-    int Ticks() const { return ticks_; }
-    bool PumpTicks(int n, DWORD deadline = kLongDeadline) {
-        const int until = ticks_ + n;
-        return PumpUntil([&] { return ticks_ >= until; }, deadline);
-    }
 
 private:
     static WindowTimerTicks*& Current() {
@@ -97,7 +97,6 @@ private:
     HWND window_;
     UINT_PTR id_;
     HHOOK hook_ = nullptr;
-    int ticks_ = 0;
 };
 
 } // namespace tarvolin::test
