@@ -12,6 +12,7 @@
 #include "forms/form.h"
 #include "forms/window_definition.h"
 #include "tests/support/pixels.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::controls {
 namespace {
@@ -127,10 +128,7 @@ TEST_F(SkinButtonWindow, LeavingForRealBringsTheLeaveNotice) {
     MoveTo(20, 12);
     ASSERT_TRUE(go_->Input().m_bMouseInside);
     SetCursorPos(0, 0); // the system sends WM_MOUSELEAVE asked for at the entry
-    for (int i = 0; i < 50 && go_->Input().m_bMouseInside; ++i) {
-        Pump();
-        Sleep(20);
-    }
+    test::PumpUntil([&] { return !go_->Input().m_bMouseInside; });
     EXPECT_FALSE(go_->Input().m_bMouseInside);
     EXPECT_EQ(go_->Input().ButtonState, 0);
 }

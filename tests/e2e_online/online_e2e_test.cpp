@@ -191,9 +191,8 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
 
     DropTheLine();
     const DWORD dropped = GetTickCount();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }, 5000));
-    // a tick is 200 ms; the bound leaves room for a loaded machine and is still well short of the re-dial
-    EXPECT_LT(GetTickCount() - dropped, 2000u) << "the next tick notices it";
+    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }));
+    EXPECT_EQ(Line().dials, 1u) << "a tick notices the drop before the re-dial";
     EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
     EXPECT_FALSE(LineUp());
 

@@ -2,6 +2,7 @@
 
 #include "forms/intrinsic/timer.h"
 #include "tests/forms_controls/controls_test.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -13,8 +14,7 @@ TEST_F(TimerTest, TicksWhileEnabledWithAnInterval) {
     int ticks = 0;
     timer.TimerEvent.Connect([&] { ++ticks; });
     timer.SetInterval(20);
-    PumpMessages(300);
-    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(test::PumpUntil([&] { return ticks >= 3; }));
 }
 
 TEST_F(TimerTest, StaysSilentWhenDisabledOrWithoutInterval) {
@@ -28,7 +28,8 @@ TEST_F(TimerTest, StaysSilentWhenDisabledOrWithoutInterval) {
         timer.TimerEvent.Connect([&] { ++ticks; });
         timer.SetInterval(c.interval);
         timer.SetEnabled(c.enabled);
-        PumpMessages(150);
+        test::TickCounter clock(20);
+        ASSERT_TRUE(clock.PumpTicks(5)); // a timer of the same period has had its turns
         EXPECT_EQ(ticks, 0) << "interval " << c.interval << " enabled " << c.enabled;
         form.RemoveControl(timer);
     }
@@ -42,8 +43,7 @@ TEST_F(TimerTest, KeepsTickingAfterAHandlerThrows) {
         throw std::runtime_error("tick failed");
     });
     timer.SetInterval(20);
-    PumpMessages(300);
-    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(test::PumpUntil([&] { return ticks >= 3; }));
 }
 
 TEST_F(TimerTest, AHandlerMayUnloadTheTimersForm) {
@@ -54,7 +54,9 @@ TEST_F(TimerTest, AHandlerMayUnloadTheTimersForm) {
         form.Unload();
     });
     timer.SetInterval(20);
-    PumpMessages(200);
+    ASSERT_TRUE(test::PumpUntil([&] { return ticks > 0; }));
+    test::TickCounter clock(20);
+    ASSERT_TRUE(clock.PumpTicks(5)); // time for a tick that should not come
     EXPECT_EQ(ticks, 1);
     EXPECT_FALSE(form.Loaded());
 }

@@ -14,8 +14,10 @@
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
 #include "forms/intrinsic/text_box.h"
+#include "forms/intrinsic/timer.h"
 #include "forms/units.h"
 #include "tests/support/main_window_rig.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 
@@ -217,15 +219,10 @@ TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) 
     main.Show();
     auto& connectButton = main.Get<controls::SkinButton>(L"ComConnect");
     auto& breakButton = main.Get<controls::SkinButton>(L"ComBreak");
-    // Timer1 ticks every 200 ms while the window is loaded
-    const auto ticks = [] {
-        for (const DWORD start = GetTickCount(); GetTickCount() - start < 500;) {
-            forms::DoEvents();
-            Sleep(10);
-        }
-    };
+    // Timer1's ticks, while the window is loaded, bring what the line says
     ras.Connect(L"宽带连接");
-    ticks();
+    ASSERT_TRUE(tarvolin::test::PumpUntil(
+        [&] { return !connectButton.Enabled() && main.Online().Book().Tag() == StartTag::Outside; }));
     EXPECT_FALSE(connectButton.Enabled());
     EXPECT_TRUE(breakButton.Enabled());
     EXPECT_FALSE(main.Menu().MenuConnect.Enabled());
@@ -234,7 +231,7 @@ TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) 
 
     main.TrayIconData.hIcon = Picture(main, 0);
     ras.line.state.connections.clear();
-    ticks();
+    ASSERT_TRUE(tarvolin::test::PumpUntil([&] { return main.TrayIconData.hIcon == Picture(main, 4); }));
     EXPECT_TRUE(connectButton.Enabled());
     EXPECT_FALSE(breakButton.Enabled());
     EXPECT_TRUE(main.Menu().MenuConnect.Enabled());
@@ -275,6 +272,17 @@ TEST_F(MainWindow, MinimisingAndClosingHideItAndOnlyTheExitUnloads) {
     EXPECT_EQ(tray.calls[1].message, platform::kNimDelete);
     EXPECT_EQ(tray.calls[1].record.hWnd, window);
     EXPECT_EQ(tray.calls[1].record.uID, 1u);
+}
+
+TEST_F(MainWindow, TheMonitorTicksEvery200MsAndTheClockEverySecond) {
+    ForMain& main = Open();
+    main.Load();
+    const auto& monitor = main.Get<forms::Timer>(L"Timer1");
+    const auto& seconds = main.Get<forms::Timer>(L"Timer2");
+    EXPECT_EQ(monitor.Interval(), 200u);
+    EXPECT_TRUE(monitor.Enabled());
+    EXPECT_EQ(seconds.Interval(), 1000u);
+    EXPECT_TRUE(seconds.Enabled());
 }
 
 } // namespace

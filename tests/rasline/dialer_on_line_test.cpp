@@ -8,6 +8,7 @@
 #include "platform/recording_message_sink.h"
 #include "platform/system_code_page.h"
 #include "tests/rasline/line_fixture.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 namespace {
@@ -63,12 +64,20 @@ TEST_F(DialerOnLine, DialFollowAndHangUp) {
     Write("[line]\nlinger-ms=700\n[entry 宽带连接]\ndevice-type=PPPoE\n");
     EXPECT_FALSE(connect.IsConnected());
     EXPECT_EQ(app::ModMain::GetConnectedTime(connect), L"");
+    const DWORD dialled = GetTickCount();
     ASSERT_EQ(connect.DialEntry(L"宽带连接", L"", L"", L"帐号", L"密码", L""), 0u);
     EXPECT_TRUE(connect.IsConnected());
     EXPECT_EQ(connect.CountConnections(), 1);
-    Sleep(1100);
-    std::wstring time = app::ModMain::GetConnectedTime(connect);
-    EXPECT_TRUE(time == L"00:00:01" || time == L"00:00:02") << time;
+    std::wstring time;
+    ASSERT_TRUE(PumpUntil([&] {
+        time = app::ModMain::GetConnectedTime(connect);
+        return time != L"00:00:00";
+    })) << time;
+    // the first second counted, and no more seconds than have passed
+    const auto passed = static_cast<int>((GetTickCount() - dialled) / 1000 + 1);
+    ASSERT_EQ(time.substr(0, 6), L"00:00:") << time;
+    EXPECT_GE(std::stoi(time.substr(6)), 1) << time;
+    EXPECT_LE(std::stoi(time.substr(6)), passed) << time;
 
     DWORD start = GetTickCount();
     connect.HangUpAll();

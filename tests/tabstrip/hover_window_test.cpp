@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/pixels.h"
+#include "tests/support/wait.h"
 #include "tests/tabstrip/strip_window.h"
 
 namespace tarvolin::test {
@@ -28,20 +29,14 @@ protected:
         ClientToScreen(w.window(), &client);
         SetCursorPos(client.x, client.y);
     }
-    static void PumpFor(DWORD ms) {
-        for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
-            Pump();
-            Sleep(5);
-        }
+    // Pumps messages until the band pixel shows want or the deadline has passed.
+    bool WaitFor(POINT band, COLORREF want) const {
+        return PumpUntil([&] { return w.Surface(band.x, band.y) == want; });
     }
-    // Pumps messages until the band pixel shows want or the time has passed.
-    bool WaitFor(POINT band, COLORREF want, DWORD ms) const {
-        for (DWORD start = GetTickCount(); GetTickCount() - start < ms;) {
-            Pump();
-            if (w.Surface(band.x, band.y) == want) return true;
-            Sleep(5);
-        }
-        return false;
+    // Time enough for the strip's 10 ms poll to have run, had it been left running.
+    static void PumpWhileAPollCouldRun() {
+        TickCounter clock(10);
+        ASSERT_TRUE(clock.PumpTicks(10));
     }
 
     StripWindow w;
@@ -54,20 +49,24 @@ TEST_F(HoverInWindow, TheMarkStaysWhileThePointerIsOnItsTabAndGoesWhenItLeaves) 
     PointAt(POINT{tab.right, tab.bottom}); // the mark's right and bottom edges count as inside
     w.Send(WM_MOUSEMOVE, 0, MAKELPARAM(band.x, 10));
     ASSERT_NE(w.Surface(band.x, band.y), clean);
-    EXPECT_FALSE(WaitFor(band, clean, 300)) << "the poll keeps the mark while the pointer is on it";
+    WindowTimerTicks polls(w.window(), 0);
+    ASSERT_TRUE(polls.PumpTicks(3)) << "the poll runs";
+    EXPECT_NE(w.Surface(band.x, band.y), clean) << "the poll keeps the mark while the pointer is on it";
     SetCursorPos(0, 0); // off the window
-    EXPECT_TRUE(WaitFor(band, clean, 3000)) << "and takes it away once it has left";
+    EXPECT_TRUE(WaitFor(band, clean)) << "and takes it away once it has left";
 }
 
 TEST_F(HoverInWindow, APaintOverAHoverMarkEndsItsPoll) {
     const RECT tab = w.strip().Tabs()[3].TabRect;
     PointAt(POINT{(tab.left + tab.right) / 2, 10});
     w.Send(WM_MOUSEMOVE, 0, MAKELPARAM((tab.left + tab.right) / 2, 10));
-    PumpFor(60); // the pointer's own moves, and ticks that keep the mark
+    WindowTimerTicks polls(w.window(), 0);
+    ASSERT_TRUE(polls.PumpTicks(2)); // the pointer's own moves, and ticks that keep the mark
     w.strip().Refresh(); // covers the hover mark and draws the active tab's
     const auto painted = Pixels(w.control().SurfaceDC(), 345, 30);
     SetCursorPos(0, 0);
-    PumpFor(100);
+    PumpWhileAPollCouldRun();
+    EXPECT_FALSE(KillTimer(w.window(), 0)) << "the poll has ended";
     EXPECT_EQ(Pixels(w.control().SurfaceDC(), 345, 30), painted) << "no poll draws the covered mark again";
 }
 
@@ -78,7 +77,8 @@ TEST_F(HoverInWindow, ALeftPressEndsThePollAndTheSwitchPaintsOverTheMark) {
     w.Click(at);
     ASSERT_EQ(w.strip().ActiveTab(), 2);
     const auto painted = Pixels(w.control().SurfaceDC(), 345, 30);
-    PumpFor(100);
+    PumpWhileAPollCouldRun();
+    EXPECT_FALSE(KillTimer(w.window(), 0)) << "the poll has ended";
     EXPECT_EQ(Pixels(w.control().SurfaceDC(), 345, 30), painted) << "no poll step after the press";
 }
 
