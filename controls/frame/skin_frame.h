@@ -214,6 +214,7 @@ private:
     void PlaceGrips();
     void GripMouseMove(forms::PictureBox& grip, bool bottom, int button, int shift, float x, float y);
     bool OverCaptionButtons(float x) const;
+    void ShowToolTip(const std::wstring& text);
     void PopupSysMnu(POINT at);
     // window state (skin_frame_window_state.cpp)
     void FrameWindowState(bool apply);

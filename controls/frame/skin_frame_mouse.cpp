@@ -84,7 +84,7 @@ void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
             CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
         m_HotButton = idx;
         if (idx != -1) {
-            SetToolTipText(m_CaptionBtns[static_cast<std::size_t>(idx)].ToolTip);
+            ShowToolTip(m_CaptionBtns[static_cast<std::size_t>(idx)].ToolTip);
             if (idx == m_LastHotButton) return;
             DrawCaptionBtns(0, m_DarkColor, m_LastHotButton);
             if (m_PressedButton == -1) DrawCaptionBtns(1, m_DarkColor, idx);
@@ -94,7 +94,7 @@ void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
             m_LastHotButton = idx;
             return; // no resizing or dragging over a button
         }
-        SetToolTipText(L"");
+        ShowToolTip(L"");
         if (m_LastHotButton != -1) {
             m_HandPointer = false;
             SetCursor(ShownPointer());
@@ -133,6 +133,11 @@ void SkinFrame::OnMouseUp(int button, int shift, float x, float y) {
             PopupSysMnu({Whole(x), Whole(y)});
     });
     if (token) m_PressedButton = -1; // every release ends the press, whatever failed on the way
+}
+
+// The host's tool tip is renewed only when the text changes, not at every move.
+void SkinFrame::ShowToolTip(const std::wstring& text) {
+    if (ToolTipText() != text) SetToolTipText(text);
 }
 
 // At or right of the leftmost visible button's left edge.
