@@ -87,6 +87,18 @@ TEST_F(WindowStates, RestoreReturnsToTheNormalPlaceOrCentresOnTheScreen) {
     ExpectRect(host, {Twips((sw - 300) / 2), Twips((sh - 200) / 2), Twips(300), Twips(200)}, "centred");
 }
 
+TEST_F(WindowStates, AMaximisedFrameShowsTheRestoreSymbolAndTip) {
+    Desktop().workArea = RECT{0, 0, 1024, 738};
+    FrameHost host{HouseLook()};
+    ClickMaximize(host);
+    const auto& button = host.frame().CaptionButtons()[1];
+    const int X = button.Left, T = button.Top;
+    EXPECT_EQ(host.At(X + 10, T + 4), 0xFFFFFFu) << "the back window's top edge";
+    EXPECT_NE(host.At(X + 6, T + 5), 0xFFFFFFu) << "no Maximize edge";
+    MouseAt(host, WM_MOUSEMOVE, X + 9, T + 9);
+    EXPECT_EQ(button.ToolTip, L"向下还原");
+}
+
 TEST_F(WindowStates, TheBarsDoubleClickToggles) {
     Desktop().workArea = RECT{0, 0, 1024, 738};
     FrameHost host{HouseLook()};
