@@ -10,6 +10,7 @@ namespace {
 constexpr int kSize = 32;
 
 // 'X' black outline, '.' white, blank clear; the rows below the hand are clear.
+// clang-format off
 constexpr const char* kHand[] = {
     "            XX",
     "           X..X",
@@ -32,6 +33,7 @@ constexpr const char* kHand[] = {
     "            X........X",
     "            XXXXXXXXXX",
 };
+// clang-format on
 
 } // namespace
 
@@ -48,8 +50,7 @@ unique_hcursor MakePointingHand() {
             andMask[byte] = static_cast<std::uint8_t>(andMask[byte] & ~bit);
             if (c == '.') xorMask[byte] = static_cast<std::uint8_t>(xorMask[byte] | bit);
         }
-    return unique_hcursor(
-        CreateCursor(GetModuleHandleW(nullptr), 12, 1, kSize, kSize, andMask.data(), xorMask.data()));
+    return unique_hcursor(CreateCursor(GetModuleHandleW(nullptr), 12, 1, kSize, kSize, andMask.data(), xorMask.data()));
 }
 
 } // namespace tarvolin::controls::frame

@@ -19,7 +19,7 @@ struct Stroke {
 constexpr Stroke kCross[] = {{6, 5, 14, 13}, {5, 5, 14, 14}, {5, 6, 13, 14},
                              {5, 12, 13, 4}, {5, 13, 14, 4}, {6, 13, 14, 5}};
 constexpr Stroke kMinimizeBar[] = {{5, 11, 14, 11}, {5, 12, 14, 12}, {5, 13, 14, 13}};
-constexpr Stroke kRestoreLines[] = {{7, 5, 7, 8},   {7, 5, 16, 5},  {7, 4, 16, 4},
+constexpr Stroke kRestoreLines[] = {{7, 5, 7, 8},    {7, 5, 16, 5},    {7, 4, 16, 4},
                                     {15, 4, 15, 11}, {15, 11, 11, 11}, {3, 9, 11, 9}};
 
 template <std::size_t N> void Strokes(HDC dc, long x, long y, const Stroke (&strokes)[N], long colour) {
@@ -41,7 +41,8 @@ void CornerlessFrame(HDC dc, long x, long y, long w, long h, long colour) {
 void SkinFrame::DrawCaptionBtns(long state, long glyphColour, std::int16_t index) {
     reporter_.Reporting(L"DrawCaptionBtns", [&] {
         HDC dc = SurfaceDC();
-        const CaptionButton& geometry = m_CaptionBtns.at(static_cast<std::size_t>(index == -1 ? m_LastVisibleBtn : index));
+        const CaptionButton& geometry =
+            m_CaptionBtns.at(static_cast<std::size_t>(index == -1 ? m_LastVisibleBtn : index));
         long X = geometry.Left, T = geometry.Top;
         const long W = geometry.Width, Ht = geometry.Height;
         const long D = m_DarkColor, L = m_LightColor, S = BlendColors(D, 0x000000, 128), H = m_TitleBarHeight;
@@ -50,14 +51,20 @@ void SkinFrame::DrawCaptionBtns(long state, long glyphColour, std::int16_t index
 
         if (state == 0 || state == 2) { // the bar again under the button
             switch (m_Style) {
-            case 0: frame::DrawGradientInRectangle(dc, D, L, {X - 1, -1, W + 4, H + 1}, kVerticalCylinder, false, 0, 5.01); break;
-            case 1: frame::DrawGradientInRectangle(dc, D, L, {X - 1, 7, W + 4, H - 7}, kVerticalCylinder, false, 0, 5.01); break;
+            case 0:
+                frame::DrawGradientInRectangle(dc, D, L, {X - 1, -1, W + 4, H + 1}, kVerticalCylinder, false, 0, 5.01);
+                break;
+            case 1:
+                frame::DrawGradientInRectangle(dc, D, L, {X - 1, 7, W + 4, H - 7}, kVerticalCylinder, false, 0, 5.01);
+                break;
             case 2:
                 frame::DrawGradientInRectangle(dc, D, L, {X - 1, -2, W + 4, 10}, kVerticalLinear, false, 0, 0);
                 frame::DrawGradientInRectangle(dc, D, D, {X - 1, 7, W + 4, H - 7}, kVerticalCylinder, false, 0, 5.01);
                 glyph = L;
                 break;
-            case 3: frame::DrawGradientInRectangle(dc, D, L, {X - 1, -1, W + 4, H + 1}, kVerticalLinear, false, 0, 0); break;
+            case 3:
+                frame::DrawGradientInRectangle(dc, D, L, {X - 1, -1, W + 4, H + 1}, kVerticalLinear, false, 0, 0);
+                break;
             case 4:
                 frame::DrawGradientInRectangle(dc, D, L, {X - 1, -2, W + 4, 7}, kVerticalCylinder, false, 0, 5.01);
                 frame::DrawGradientInRectangle(dc, L, D, {X - 1, 4, W + 4, H - 4}, kVerticalCylinder, false, 0, 1.01);
@@ -70,15 +77,16 @@ void SkinFrame::DrawCaptionBtns(long state, long glyphColour, std::int16_t index
                 APILineEx(dc, X - 1, 0, X + W + 1, 0, BlendColors(0xFFFFFF, L, 128));
                 glyph = L;
                 break;
-            default: break;
+            default:
+                break;
             }
         }
         if (state == 2) { // the face and the symbol one pixel right and down
             ++X;
             ++T;
             glyph = D;
-            frame::DrawGradientInRectangle(dc, BlendColors(D, 0xFFFFFF, 128), 0xFFFFFF, {X, T, W, Ht}, kVerticalCylinder,
-                                           false, 0, 2.01);
+            frame::DrawGradientInRectangle(dc, BlendColors(D, 0xFFFFFF, 128), 0xFFFFFF, {X, T, W, Ht},
+                                           kVerticalCylinder, false, 0, 2.01);
             CornerlessFrame(dc, X, T, W, Ht, F);
         } else if (state == 1) {
             frame::DrawGradientInRectangle(dc, BlendColors(glyph, 0xFFFFFF, 128), 0xFFFFFF, {X + 1, T, W - 1, Ht},
@@ -103,12 +111,15 @@ void SkinFrame::DrawCaptionBtns(long state, long glyphColour, std::int16_t index
                     ApiRectangle(dc, x + 4, T + 6, 10, 8, glyph);
                 }
                 return;
-            default: Strokes(dc, x, T, kMinimizeBar, glyph); return;
+            default:
+                Strokes(dc, x, T, kMinimizeBar, glyph);
+                return;
             }
         };
         if (index == -1) {
             for (std::int16_t i = 0; i < 3; ++i)
-                if (m_CaptionBtns[static_cast<std::size_t>(i)].Visible) symbol(i, m_CaptionBtns[static_cast<std::size_t>(i)].Left);
+                if (m_CaptionBtns[static_cast<std::size_t>(i)].Visible)
+                    symbol(i, m_CaptionBtns[static_cast<std::size_t>(i)].Left);
         } else {
             symbol(index, X);
         }

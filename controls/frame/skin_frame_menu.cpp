@@ -29,9 +29,8 @@ constexpr CaptionTable kSpanish{
 } // namespace
 
 LocaleInfoQuery UserLocaleInfo() {
-    return [](LCTYPE code, char* buffer, int length) {
-        return GetLocaleInfoA(LOCALE_USER_DEFAULT, code, buffer, length);
-    };
+    return
+        [](LCTYPE code, char* buffer, int length) { return GetLocaleInfoA(LOCALE_USER_DEFAULT, code, buffer, length); };
 }
 
 MenuPopup SystemMenuPopup() {
@@ -80,15 +79,23 @@ void SkinFrame::MnuSyst_Click(int index) {
     reporter_.Reporting(L"mnuSyst_Click", [&] {
         switch (index) {
         case 0:
-        case 4: FrameWindowState(false); return;
+        case 4:
+            FrameWindowState(false);
+            return;
         case 1:
         case 2:
             m_MenuMoveMode = index == 1;
             StartMenuMoveSize();
             return;
-        case 3: MinimizeHost(); return;
-        case 6: CloseHost(); return; // no FrameCloseClick from the menu
-        case 8: SetAlwaysOnTop(!MnuSyst(8).Checked()); return;
+        case 3:
+            MinimizeHost();
+            return;
+        case 6:
+            CloseHost();
+            return; // no FrameCloseClick from the menu
+        case 8:
+            SetAlwaysOnTop(!MnuSyst(8).Checked());
+            return;
         default: {
             std::int16_t item = static_cast<std::int16_t>(index);
             std::wstring caption = MnuSyst(index).Caption();
@@ -115,8 +122,8 @@ void SkinFrame::StartMenuMoveSize() {
     SetCursor(ShownPointer());
 }
 
-void SkinFrame::FormMenuAdd(const std::wstring& strMenuCaption, bool blnAddSeparator, bool blnEnabled,
-                            bool blnChecked, bool blnVisible) {
+void SkinFrame::FormMenuAdd(const std::wstring& strMenuCaption, bool blnAddSeparator, bool blnEnabled, bool blnChecked,
+                            bool blnVisible) {
     reporter_.Reporting(L"FormMenuAdd", [&] {
         // behind the highest index, which stays free of gaps left by removed items
         const auto addItem = [&]() -> forms::MenuItem& {
@@ -168,11 +175,20 @@ MenuItemValue SkinFrame::GetMenuItemValue(std::int16_t iMenuID, long PropertyID)
     reporter_.Reporting(L"GetMenuItemValue", [&] {
         const forms::MenuItem& item = MnuSyst(iMenuID);
         switch (PropertyID) {
-        case 0: value = item.Caption(); return;
-        case 1: value = item.Enabled(); return;
-        case 2: value = item.Checked(); return;
-        case 3: value = item.Visible(); return;
-        default: return;
+        case 0:
+            value = item.Caption();
+            return;
+        case 1:
+            value = item.Enabled();
+            return;
+        case 2:
+            value = item.Checked();
+            return;
+        case 3:
+            value = item.Visible();
+            return;
+        default:
+            return;
         }
     });
     return value;
@@ -188,8 +204,10 @@ void SkinFrame::SetFrameMenuCaption(long BtnID, const std::wstring& strCaption) 
         case 3:
         case 4:
         case 6:
-        case 8: break;
-        default: return;
+        case 8:
+            break;
+        default:
+            return;
         }
         const int slot = static_cast<int>(BtnID);
         m_MenuCaptions[static_cast<std::size_t>(slot)] = strCaption;

@@ -37,7 +37,8 @@ LRESULT SkinFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         releasing_ = false;
         return result;
     }
-    default: break;
+    default:
+        break;
     }
     return UserControl::HandleMessage(msg, wParam, lParam);
 }
@@ -87,8 +88,10 @@ void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
             ShowToolTip(m_CaptionBtns[static_cast<std::size_t>(idx)].ToolTip);
             if (idx == m_LastHotButton) return;
             DrawCaptionBtns(0, m_DarkColor, m_LastHotButton);
-            if (m_PressedButton == -1) DrawCaptionBtns(1, m_DarkColor, idx);
-            else if (m_PressedButton == idx) DrawCaptionBtns(2, m_DarkColor, idx);
+            if (m_PressedButton == -1)
+                DrawCaptionBtns(1, m_DarkColor, idx);
+            else if (m_PressedButton == idx)
+                DrawCaptionBtns(2, m_DarkColor, idx);
             m_HandPointer = true;
             SetCursor(ShownPointer());
             m_LastHotButton = idx;
@@ -123,14 +126,17 @@ void SkinFrame::OnMouseUp(int button, int shift, float x, float y) {
                     CloseHost();
                     if (!token) return;
                     break;
-                case 1: FrameWindowState(false); break;
-                default: MinimizeHost(); break;
+                case 1:
+                    FrameWindowState(false);
+                    break;
+                default:
+                    MinimizeHost();
+                    break;
                 }
             }
         }
         m_PressedButton = -1;
-        if (button == kRightButton && y < m_TitleBarHeight && !OverCaptionButtons(x))
-            PopupSysMnu({Whole(x), Whole(y)});
+        if (button == kRightButton && y < m_TitleBarHeight && !OverCaptionButtons(x)) PopupSysMnu({Whole(x), Whole(y)});
     });
     if (token) m_PressedButton = -1; // every release ends the press, whatever failed on the way
 }
@@ -235,8 +241,10 @@ void SkinFrame::GripMouseMove(forms::PictureBox& grip, bool bottom, int button, 
             return;
         }
         if (m_BorderStyle == 1) { // a fixed window keeps the default pointer, so no press resizes it
-            if (bottom) grip.SetMousePointer(x <= ScaleWidth() - 15 ? kNorthSouth : kCorner);
-            else grip.SetMousePointer(y <= ScaleHeight() - m_TitleBarHeight - 20 ? kWestEast : kCorner);
+            if (bottom)
+                grip.SetMousePointer(x <= ScaleWidth() - 15 ? kNorthSouth : kCorner);
+            else
+                grip.SetMousePointer(y <= ScaleHeight() - m_TitleBarHeight - 20 ? kWestEast : kCorner);
         }
         if (m_ResizeMode > 0)
             OnMouseMove(button, shift, static_cast<float>(grip.Left() / Tppx() + x),

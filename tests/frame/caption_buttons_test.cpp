@@ -160,9 +160,9 @@ TEST_F(CaptionButtons, APressActsWhereItWasReleasedOnlyWhenItBeganThereOrOnNoBut
         POINT press, release;
         Outcome expected;
     };
-    for (const Case& c : {Case{close, close, {true, 1, -1}}, Case{close, maximize, {false, 0, 0}},
-                          Case{client, close, {true, 1, -1}}, Case{close, outside, {false, 0, 0}},
-                          Case{maximize, maximize, {false, 0, 2}}}) {
+    for (const Case& c :
+         {Case{close, close, {true, 1, -1}}, Case{close, maximize, {false, 0, 0}}, Case{client, close, {true, 1, -1}},
+          Case{close, outside, {false, 0, 0}}, Case{maximize, maximize, {false, 0, 2}}}) {
         const Outcome o = PressMoveRelease(c.press, c.release);
         EXPECT_EQ(o.closed, c.expected.closed) << c.press.x << " -> " << c.release.x;
         EXPECT_EQ(o.closeClicks, c.expected.closeClicks) << c.press.x << " -> " << c.release.x;

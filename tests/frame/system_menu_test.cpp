@@ -14,9 +14,9 @@
 namespace tarvolin::test {
 namespace {
 
+using controls::MenuItemValue;
 using forms::PropertyBag;
 using forms::UnloadMode;
-using controls::MenuItemValue;
 
 constexpr int H = 31;
 
@@ -87,14 +87,14 @@ TEST_F(SystemMenu, OpensFromTheIconAreaAndARightClickOnTheBar) {
         bool opens;
         POINT at;
     };
-    for (const Case& c : {Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 3, 10, true, {3, H}},
-                          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 23, 10, true, {3, H}},
-                          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 2, 10, false, {}},
-                          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 24, 10, false, {}},
-                          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 3, H, false, {}},
-                          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 100, 10, true, {100, 10}},
-                          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 285, 17, false, {}},
-                          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 100, 60, false, {}}}) {
+    for (const Case& c :
+         {Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 3, 10, true, {3, H}},
+          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 23, 10, true, {3, H}},
+          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 2, 10, false, {}}, Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 24, 10, false, {}},
+          Case{WM_LBUTTONDOWN, WM_LBUTTONUP, 3, H, false, {}},
+          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 100, 10, true, {100, 10}},
+          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 285, 17, false, {}},
+          Case{WM_RBUTTONDOWN, WM_RBUTTONUP, 100, 60, false, {}}}) {
         Popups().clear();
         FrameHost host{HouseLook()};
         MouseAt(host, WM_MOUSEMOVE, c.x, c.y);
@@ -167,7 +167,8 @@ TEST_F(SystemMenu, MovePutsThePointerInTheBarAndTheNextDragMovesTheWindow) {
 int LogRecords() {
     wchar_t temp[MAX_PATH] = {};
     GetTempPathW(MAX_PATH, temp);
-    std::ifstream log(std::filesystem::path(std::wstring(temp) + L"tarvolin-frame-tests\\ErrorLog.txt"), std::ios::binary);
+    std::ifstream log(std::filesystem::path(std::wstring(temp) + L"tarvolin-frame-tests\\ErrorLog.txt"),
+                      std::ios::binary);
     const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
     int lines = 0;
     for (char ch : text)
@@ -180,7 +181,8 @@ TEST_F(SystemMenu, TheMenuInterfaceAddsChangesAndRemovesTheHostsItems) {
     SkinFrame& frame = host.frame();
     forms::Menu& menu = frame.SystemMenu();
     std::vector<std::pair<int, std::wstring>> selected;
-    frame.MenuItemSelected.Connect([&](std::int16_t& item, std::wstring& caption) { selected.emplace_back(item, caption); });
+    frame.MenuItemSelected.Connect(
+        [&](std::int16_t& item, std::wstring& caption) { selected.emplace_back(item, caption); });
 
     frame.FormMenuAdd(L"Extra", true);
     EXPECT_EQ(Caption(frame, 9), L"-");

@@ -46,7 +46,8 @@ TEST_F(WindowStates, MaximiseFillsTheWorkAreaInTwips) {
         RECT workArea;
         TwipsRect expected;
     };
-    for (const Case& c : {Case{{0, 0, 1024, 738}, {0, 0, 15360, 11070}}, Case{{60, 0, 1024, 768}, {900, 0, 14460, 11520}}}) {
+    for (const Case& c :
+         {Case{{0, 0, 1024, 738}, {0, 0, 15360, 11070}}, Case{{60, 0, 1024, 768}, {900, 0, 14460, 11520}}}) {
         Desktop().workArea = c.workArea;
         FrameHost host{HouseLook()};
         ClickMaximize(host);
@@ -61,8 +62,7 @@ TEST_F(WindowStates, MaximiseMatchesTheSystemsWorkArea) {
     ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0));
     FrameHost host{HouseLook()};
     ClickMaximize(host);
-    ExpectRect(host,
-               {Twips(area.left), Twips(area.top), Twips(area.right - area.left), Twips(area.bottom - area.top)},
+    ExpectRect(host, {Twips(area.left), Twips(area.top), Twips(area.right - area.left), Twips(area.bottom - area.top)},
                "the system's work area");
 }
 
