@@ -9,12 +9,16 @@ namespace tarvolin::controls {
 SkinFrame::SkinFrame(FrameSeams seams)
     : reporter_(std::move(seams.reporter)),
       visualStyle_(std::move(seams.visualStyle)),
+      workArea_(std::move(seams.workArea)),
+      localeInfo_(std::move(seams.localeInfo)),
+      popup_(std::move(seams.popup)),
       sharedFailures_([this](std::wstring_view routine, const forms::RuntimeError& error) {
           reporter_.ReportFailure(routine, error);
       }),
       m_HookEntries(*this, L"SkinFrame", kReportingHookPolicy, sharedFailures_) {
     SetControlContainer(true);
     SetCanGetFocus(false); // no tab stop: the first focus belongs to the controls inside
+    BuildSysMnu();
 }
 
 SkinFrame::~SkinFrame() = default;
@@ -42,7 +46,8 @@ void SkinFrame::UserControl_Resize() {
             ApplyAllBackgrounds(OleColorToRgb(back));
         }
         DrawTitleBar();
-        RaiseEvent(ReSize);
+        if (!RaiseEvent(ReSize)) return;
+        if (m_GripsCreated) PlaceGrips();
     });
 }
 
@@ -63,6 +68,7 @@ void SkinFrame::OnClick() {
 void SkinFrame::OnDblClick() {
     reporter_.Reporting(L"UserControl_DblClick", [&] {
         if (!m_CaptionBtns[1].Visible) return;
+        if (m_DownButton == 1 && m_MouseInBar) FrameWindowState(false);
         if (!RaiseEvent(DblClick)) return;
         m_DownButton = 0;
     });
@@ -75,8 +81,16 @@ void SkinFrame::OnKeyDown(int& keyCode, int& shift) {
 }
 
 // The host's unload ends the frame's life too; callers touch nothing of the frame after it.
-void SkinFrame::UnloadHost() {
-    if (forms::Form* host = HostForm()) host->Unload(forms::UnloadMode::Code);
+bool SkinFrame::UnloadHost() {
+    forms::Form* host = HostForm();
+    return host && host->Unload(forms::UnloadMode::Code);
+}
+
+// The Close button's and the menu's Close: a host that cancels its unload (to hide, say) is still alive,
+// and its activation must go on repainting the bar.
+void SkinFrame::CloseHost() {
+    m_HostAlive = false;
+    if (!UnloadHost()) m_HostAlive = true;
 }
 
 void RegisterSkinFrame() {

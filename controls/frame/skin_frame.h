@@ -4,19 +4,26 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "controls/common/hook_registry.h"
 #include "controls/common/mouse_leave.h"
 #include "controls/frame/error_reporter.h"
 #include "controls/frame/frame_themes.h"
+#include "controls/frame/hand_cursor.h"
 #include "forms/event.h"
+#include "forms/intrinsic/menu.h"
 #include "forms/user_control.h"
 
 namespace tarvolin::forms {
 class Form;
-}
+class PictureBox;
+} // namespace tarvolin::forms
 
 namespace tarvolin::controls {
 
@@ -30,11 +37,28 @@ struct CaptionButton {
     bool Visible = false;
 };
 
-// What a frame is made with: where its errors go, and where it asks for the visual style.
+// The desktop work area in screen pixels; false when it cannot be read.
+using WorkAreaQuery = std::function<bool(RECT& pixels)>;
+WorkAreaQuery SystemWorkArea();
+// GetLocaleInfoA of the user's default locale: the count written, the terminating zero included.
+using LocaleInfoQuery = std::function<int(LCTYPE code, char* buffer, int length)>;
+LocaleInfoQuery UserLocaleInfo();
+// Shows the system menu at a screen point and returns when it has closed.
+using MenuPopup = std::function<void(forms::Menu& menu, HWND owner, POINT at, const forms::MenuItem* defaultItem)>;
+MenuPopup SystemMenuPopup();
+
+// What a frame is made with: where its errors go, where it asks for the visual style, the work area
+// and the user's language, and how its menu pops up.
 struct FrameSeams {
     ReporterContext reporter = DefaultReporterContext();
     frame::FrameVisualStyle visualStyle = frame::SystemVisualStyle();
+    WorkAreaQuery workArea = SystemWorkArea();
+    LocaleInfoQuery localeInfo = UserLocaleInfo();
+    MenuPopup popup = SystemMenuPopup();
 };
+
+// What GetMenuItemValue gives: nothing, a caption or a flag.
+using MenuItemValue = std::variant<std::monostate, std::wstring, bool>;
 
 // The skinned window frame: a container user control that covers its borderless host window and
 // paints the title bar, the border and the bar's shadow in one of six styles from a dark and a light
@@ -86,6 +110,17 @@ public:
     // paints the bar picture and the bar anew. (The base's Refresh() only puts the surface on screen.)
     void RefreshFrame(bool blnForce = false);
 
+    // The menu interface for the host: items of its own behind the nine built-in ones.
+    void FormMenuAdd(const std::wstring& strMenuCaption, bool blnAddSeparator = false, bool blnEnabled = true,
+                     bool blnChecked = false, bool blnVisible = true);
+    void ModifyAddedMenu(std::int16_t intMenuID, const std::wstring& strMenuCaption = L"", bool blnEnabled = true,
+                         bool blnChecked = false, bool blnVisible = true);
+    void FormMenuRemove(std::int16_t intMenuID);
+    // 0 the caption, 1 enabled, 2 checked, 3 visible; anything else, or no such item, gives nothing.
+    MenuItemValue GetMenuItemValue(std::int16_t iMenuID, long PropertyID);
+    void SetFrameMenuCaption(long BtnID, const std::wstring& strCaption);
+    void SetAlwaysOnTop(bool blnValue);
+
     // The fourteen settings into the host window's description, each left out at its written default.
     void WriteProperties(forms::PropertyBag& settings) const override;
 
@@ -97,6 +132,15 @@ public:
     const std::wstring& BarCaption() const { return m_Caption; }
     const std::array<CaptionButton, 3>& CaptionButtons() const { return m_CaptionBtns; }
     bool Hooked() const { return m_HookEntries.Started(); }
+    forms::Menu& SystemMenu() { return SysMnu; }
+    std::int16_t PressedButton() const { return m_PressedButton; }
+    std::int16_t HotButton() const { return m_HotButton; }
+    bool GripsCreated() const { return m_GripsCreated; }
+    std::int16_t ResizeMode() const { return m_ResizeMode; }
+    // The host's remembered normal placement, in twips.
+    RECT NormalRect() const { return {m_NormalRect.Left, m_NormalRect.Top, m_NormalRect.Width, m_NormalRect.Height}; }
+    // What the frame's own window shows as its pointer now: the hand over a caption button.
+    HCURSOR ShownPointer();
 
     // Events, in their declared order.
     forms::Event<> Click;
@@ -117,11 +161,17 @@ protected:
     void OnClick() override;
     void OnDblClick() override;
     void OnKeyDown(int& keyCode, int& shift) override;
+    void OnMouseDown(int button, int shift, float x, float y) override;
+    void OnMouseMove(int button, int shift, float x, float y) override;
+    void OnMouseUp(int button, int shift, float x, float y) override;
+    LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
     // Alt+F4, as the key handler sees it; the host's close command comes in this form too.
     static constexpr int kF4 = 115;
     static constexpr int kAltMask = 4;
+    // The Close item's key, after its caption (twelve blanks).
+    static constexpr const wchar_t* kCloseKeyTail = L"            Alt+F4";
 
     struct PlacementTwips {
         long Left = 0, Top = 0, Width = 0, Height = 0;
@@ -130,7 +180,9 @@ private:
     // life cycle and input (skin_frame.cpp)
     bool UserMode() const;
     void UserControl_Resize();
-    void UnloadHost();
+    // True when the host is gone; a host that cancels its unload stays alive.
+    bool UnloadHost();
+    void CloseHost();
     // settings (skin_frame_settings.cpp)
     void ReadSavedSettings(const forms::PropertyBag& settings);
     void ApplyFrameFont();
@@ -151,7 +203,33 @@ private:
     void DrawTitleBarInitial();
     void PaintBarBackground(long x0, long width, bool outlineStyle0);
     std::wstring TrimWord(const std::wstring& text, long width);
+    // caption buttons (skin_frame_caption_buttons.cpp)
+    void DrawCaptionBtns(long state, long glyphColour, std::int16_t index);
     void PaintCaptionBtns(std::int16_t index);
+    std::int16_t CaptionBtnFromPoint(std::int16_t x, std::int16_t y) const;
+    void MinimizeHost();
+    // moving and resizing (skin_frame_mouse.cpp)
+    void MoveOrResize(int button, float x, float y);
+    void CreateGrips();
+    void PlaceGrips();
+    void GripMouseMove(forms::PictureBox& grip, bool bottom, int button, int shift, float x, float y);
+    bool OverCaptionButtons(float x) const;
+    void ShowToolTip(const std::wstring& text);
+    void PopupSysMnu(POINT at);
+    // window state (skin_frame_window_state.cpp)
+    void FrameWindowState(bool apply);
+    void SetMenuSet(bool maximised);
+    void RestorePlacement();
+    void TB_GetDesktopWorkArea(long& left, long& top, long& width, long& height) const;
+    void MaximizeToWorkArea(forms::Form& host);
+    void ShowGrips(bool visible);
+    // system menu (skin_frame_menu.cpp)
+    void BuildSysMnu();
+    std::wstring GetInfo(LCTYPE code) const;
+    void SetMenuLanguage();
+    void MnuSyst_Click(int index);
+    void StartMenuMoveSize();
+    forms::MenuItem& MnuSyst(int index) const;
     // layout (skin_frame_layout.cpp)
     void TitleBarHeightSetup();
     void AdjustTitleBarSpace(bool styleChange);
@@ -163,6 +241,10 @@ private:
 
     mutable ErrorReporter reporter_; // reporting changes nothing of the frame
     frame::FrameVisualStyle visualStyle_;
+    WorkAreaQuery workArea_;
+    LocaleInfoQuery localeInfo_;
+    MenuPopup popup_;
+    frame::unique_hcursor handCursor_; // made at the first hover of a caption button
     // The shared routines' failures (hook, leave tracking), reported under their own names.
     FailureReporter sharedFailures_;
 
@@ -210,6 +292,16 @@ private:
     bool m_TitleBarShadow = false;
     std::int16_t m_PressedButton = -1;
     bool m_bIsNT = false;
+    forms::PictureBox* m_picRight = nullptr;
+    forms::PictureBox* m_picBottom = nullptr;
+    forms::Menu SysMnu{L"SysMnu"};
+    std::array<std::wstring, 9> m_MenuCaptions;
+    std::wstring m_UserLanguage;
+    bool m_MenuMoveMode = false;
+    bool m_HandPointer = false;    // the control's pointer: the hand over a caption button
+    bool m_SizeAllPointer = false;
+    bool m_Maximizing = false;     // our own move onto the work area is running
+    bool releasing_ = false;       // a button-up is being handled: its capture release ends no press // the host's pointer after the menu's Move or Size, until the next press
 };
 
 // Makes "SkinFrame" a kind that window tables can name.

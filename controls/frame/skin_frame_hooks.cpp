@@ -70,7 +70,15 @@ void SkinFrame::HostMessage(UINT uMsg, WPARAM wParam) {
             OnKeyDown(keyCode, shift); // may unload the host, and the frame with it
         }
         return;
-    default: return; // WM_MOVE matters to a maximised frame only
+    case WM_MOVE:
+        // a maximised state read at load takes effect here; our own move onto the work area comes back
+        // through this message and must not start it again
+        if (m_WindowState != 2 || m_GripsCreated || !m_MaxButton || m_Maximizing || !m_HostForm) return;
+        SetMenuSet(true);
+        MaximizeToWorkArea(*m_HostForm);
+        FitToHost(true);
+        return;
+    default: return;
     }
 }
 

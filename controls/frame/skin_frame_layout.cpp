@@ -115,6 +115,8 @@ void SkinFrame::BorderStyleSetup() {
             host->SetBorderStyle(forms::BorderStyle::None);
             host->SetShowInTaskbar(true);
         }
+        if (m_WindowState == 2) MnuSyst(0).SetEnabled(m_MaxButton);
+        MnuSyst(6).SetEnabled(m_CloseButton);
         m_CaptionBtns[0].Visible = m_CloseButton;
         m_CaptionBtns[1].Visible = m_MaxButton;
         m_CaptionBtns[2].Visible = m_MinButton;
@@ -140,6 +142,14 @@ void SkinFrame::CaptionBtnSetup() {
             button.Height = 18;
             ++k;
         }
+        for (int i : {0, 1, 2, 3, 4, 8})
+            MnuSyst(i).SetCaption(m_MenuCaptions[static_cast<std::size_t>(i)]);
+        MnuSyst(6).SetCaption(m_MenuCaptions[6] + kCloseKeyTail);
+        m_CaptionBtns[2].ToolTip = MnuSyst(3).Caption().substr(0, 3);
+        m_CaptionBtns[0].ToolTip = m_MenuCaptions[6].substr(0, 2);
+        MnuSyst(3).SetVisible(m_CaptionBtns[2].Visible);
+        for (int i : {4, 0, 2})
+            MnuSyst(i).SetVisible(m_CaptionBtns[1].Visible);
     });
 }
 

@@ -52,7 +52,10 @@ void SkinFrame::SetCloseButton(bool vData) {
 
 void SkinFrame::SetWindowState(std::int32_t vData) {
     m_WindowState = vData;
-    if (UserMode()) BorderStyleSetup();
+    if (UserMode()) {
+        FrameWindowState(true);
+        BorderStyleSetup();
+    }
     PropertyChanged(L"WindowState");
 }
 

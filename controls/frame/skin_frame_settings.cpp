@@ -60,6 +60,7 @@ void SkinFrame::InitProperties() {
         m_Caption = host ? host->Caption() : std::wstring();
         m_ChangeAllBackgrounds = false;
         m_HostMoveable = host && host->Moveable();
+        SetMenuLanguage();
         m_TallBarApplied = m_Style == 1;
         GetSurface().SetBackColor(static_cast<OleColor>(ButtonFace()));
         ApplyFrameFont();
@@ -80,6 +81,7 @@ void SkinFrame::ReadProperties(const forms::PropertyBag& settings) {
     UserControl::ReadProperties(settings);
     reporter_.Reporting(L"UserControl_ReadProperties", [&] {
         ReadSavedSettings(settings);
+        SetMenuLanguage();
         SetThemeColor();
         if (!m_MaxButton) m_WindowState = 0;
         forms::Form* host = HostForm();

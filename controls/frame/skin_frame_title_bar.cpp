@@ -185,14 +185,4 @@ std::wstring SkinFrame::TrimWord(const std::wstring& text, long width) {
     return shortened;
 }
 
-// Every button in its normal look, the hover forgotten, and the finished drawing on the screen.
-void SkinFrame::PaintCaptionBtns(std::int16_t index) {
-    reporter_.Reporting(L"PaintCaptionBtns", [&] {
-        if (index != -1) return;
-        m_HotButton = -1;
-        m_LastHotButton = -1;
-        Refresh();
-    });
-}
-
 } // namespace tarvolin::controls

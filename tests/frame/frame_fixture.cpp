@@ -1,5 +1,7 @@
 #include "tests/frame/frame_fixture.h"
 
+#include <algorithm>
+
 #include "forms/control_kinds.h"
 #include "forms/intrinsic/intrinsic_kinds.h"
 #include "tests/support/pixels.h"
@@ -21,6 +23,23 @@ controls::FrameSeams TestSeams() {
     seams.reporter.folder = ReportFolder();
     seams.reporter.showBox = [](const std::wstring& text, const std::wstring&) { ReportBoxes().push_back(text); };
     seams.visualStyle.isOn = [] { return VisualStyle().on; };
+    seams.workArea = [](RECT& pixels) {
+        ++Desktop().workAreaReads;
+        if (!Desktop().workArea) return controls::SystemWorkArea()(pixels);
+        pixels = *Desktop().workArea;
+        return true;
+    };
+    seams.localeInfo = [](LCTYPE code, char* buffer, int length) {
+        if (code != LOCALE_SENGLANGUAGE) return 0;
+        const std::string& name = Desktop().language;
+        if (static_cast<int>(name.size()) >= length) return 0;
+        std::copy(name.begin(), name.end(), buffer);
+        buffer[name.size()] = '\0';
+        return static_cast<int>(name.size()) + 1;
+    };
+    seams.popup = [](forms::Menu&, HWND, POINT at, const forms::MenuItem* defaultItem) {
+        Popups().push_back({at, defaultItem ? defaultItem->Caption() : std::wstring()});
+    };
     seams.visualStyle.colorName = [](HWND, std::wstring& name) {
         if (!VisualStyle().themeData) return false;
         name = VisualStyle().name;
@@ -34,6 +53,16 @@ controls::FrameSeams TestSeams() {
 StyleAnswers& VisualStyle() {
     static StyleAnswers answers;
     return answers;
+}
+
+DesktopAnswers& Desktop() {
+    static DesktopAnswers answers;
+    return answers;
+}
+
+std::vector<PopupCall>& Popups() {
+    static std::vector<PopupCall> calls;
+    return calls;
 }
 
 std::vector<std::wstring>& ReportBoxes() {

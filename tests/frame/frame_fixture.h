@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,21 @@ struct StyleAnswers {
     std::wstring name;
 };
 StyleAnswers& VisualStyle();
+
+// What the test frames see of the desktop: the work area (none: the system's) and the user's language.
+struct DesktopAnswers {
+    std::optional<RECT> workArea;
+    std::string language = "English";
+    int workAreaReads = 0;
+};
+DesktopAnswers& Desktop();
+
+// Each popup of a test frame's system menu, which closes at once unless `choose` picks an item.
+struct PopupCall {
+    POINT at;
+    std::wstring defaultCaption;
+};
+std::vector<PopupCall>& Popups();
 
 // Every report box the test frames would have shown, with its text; ErrorLog.txt goes to a folder of the tests.
 std::vector<std::wstring>& ReportBoxes();
@@ -72,6 +88,8 @@ protected:
     void SetUp() override {
         ReportBoxes().clear();
         VisualStyle() = {};
+        Desktop() = {};
+        Popups().clear();
     }
     void TearDown() override {
         VisualStyle() = {};

@@ -47,8 +47,8 @@ class FramePaint : public FrameTest {
 protected:
 
     // The first column from `from` in the solid band (rows 9 to 30) that is not the band's colour.
-    static int FirstMark(FrameHost& host, int from) {
-        for (int x = from; x < SW; ++x)
+    static int FirstMark(FrameHost& host, int from, int to = SW) {
+        for (int x = from; x < to; ++x)
             for (int y = 9; y < H; ++y)
                 if (host.At(x, y) != D) return x;
         return -1;
@@ -163,7 +163,7 @@ TEST_F(FramePaint, TheCaptionStartsAtNineOrAfterTheHostsIconAndIsShortenedToFit)
     host.form().SetCaption(std::wstring(80, L'H'));
     host.frame().RefreshFrame();
     EXPECT_GT(LastMark(host, kCaptionRight + 6), kCaptionRight - 20) << "shortened to the room it has";
-    EXPECT_EQ(FirstMark(host, kCaptionRight + 6), -1) << "nothing beyond it";
+    EXPECT_EQ(FirstMark(host, kCaptionRight + 6, kCaptionRight + 12), -1) << "nothing beyond it up to the buttons";
 
     host.form().Unload();
     ICONINFO info{};
