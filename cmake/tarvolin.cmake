@@ -1,8 +1,8 @@
 # Shared build settings: every target of ours goes through tarvolin_target().
 
-# -O2 rather than CMake's -O3: as fast where it counts here, and a good deal smaller
-set(CMAKE_C_FLAGS_RELEASE "-O2 -DNDEBUG")
-set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# -Os rather than CMake's -O3: the time goes to the system and SQLite, and the program stays well under 2 MB
+set(CMAKE_C_FLAGS_RELEASE "-Os -DNDEBUG")
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 if(CMAKE_SYSTEM_PROCESSOR STREQUAL "i686")
     set(TARVOLIN_ARCH_FLAGS -msse2 -mfpmath=sse)  # x87 breaks single precision and half-to-even rounding

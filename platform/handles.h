@@ -55,6 +55,7 @@ using unique_hbitmap = UniqueHandle<NullTraits<HBITMAP, &DeleteObject>>;
 using unique_hrgn = UniqueHandle<NullTraits<HRGN, &DeleteObject>>;
 using unique_hdc = UniqueHandle<NullTraits<HDC, &DeleteDC>>;  // a DC of CreateCompatibleDC
 using unique_hicon = UniqueHandle<NullTraits<HICON, &DestroyIcon>>;
+using unique_hcursor = UniqueHandle<NullTraits<HCURSOR, &DestroyCursor>>;  // a cursor of CreateCursor
 using unique_hmenu = UniqueHandle<NullTraits<HMENU, &DestroyMenu>>;
 using unique_hkey = UniqueHandle<NullTraits<HKEY, &RegCloseKey>>;
 using unique_hmodule = UniqueHandle<NullTraits<HMODULE, &FreeLibrary>>;

@@ -37,7 +37,7 @@ constexpr const char* kHand[] = {
 
 } // namespace
 
-unique_hcursor MakePointingHand() {
+platform::unique_hcursor MakePointingHand() {
     // monochrome masks, one bit a pixel, rows of 32 bits, the leftmost pixel in the high bit
     std::array<std::uint8_t, kSize * kSize / 8> andMask{}, xorMask{};
     andMask.fill(0xFF);
@@ -50,7 +50,8 @@ unique_hcursor MakePointingHand() {
             andMask[byte] = static_cast<std::uint8_t>(andMask[byte] & ~bit);
             if (c == '.') xorMask[byte] = static_cast<std::uint8_t>(xorMask[byte] | bit);
         }
-    return unique_hcursor(CreateCursor(GetModuleHandleW(nullptr), 12, 1, kSize, kSize, andMask.data(), xorMask.data()));
+    return platform::unique_hcursor(
+        CreateCursor(GetModuleHandleW(nullptr), 12, 1, kSize, kSize, andMask.data(), xorMask.data()));
 }
 
 } // namespace tarvolin::controls::frame

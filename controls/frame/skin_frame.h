@@ -244,7 +244,7 @@ private:
     WorkAreaQuery workArea_;
     LocaleInfoQuery localeInfo_;
     MenuPopup popup_;
-    frame::unique_hcursor handCursor_; // made at the first hover of a caption button
+    platform::unique_hcursor handCursor_; // made at the first hover of a caption button
     // The shared routines' failures (hook, leave tracking), reported under their own names.
     FailureReporter sharedFailures_;
 
