@@ -11,6 +11,7 @@
 #include "forms/window_definition.h"
 #include "forms/user_control.h"
 #include "tests/support/pixels.h"
+#include "tests/support/message_pump.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -81,22 +82,8 @@ protected:
         form_.Unload();
     }
 
-    static void Pump() {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
-    }
-    // The keyboard state that the thread's GetKeyState reports: Shift 1, Ctrl 2, Alt 4.
-    static void SetModifiers(int shift) {
-        BYTE keys[256];
-        GetKeyboardState(keys);
-        keys[VK_SHIFT] = shift & 1 ? 0x80 : 0;
-        keys[VK_CONTROL] = shift & 2 ? 0x80 : 0;
-        keys[VK_MENU] = shift & 4 ? 0x80 : 0;
-        SetKeyboardState(keys);
-    }
+    static void Pump() { test::Pump(); }
+    static void SetModifiers(int shift) { test::SetModifiers(shift); }
 
     Form form_{L"Host"};
     Probe* first_ = nullptr;

@@ -116,21 +116,4 @@ COLORREF StripWindow::Surface(int x, int y) const {
     return PixelOf(control_->SurfaceDC(), x, y);
 }
 
-void Pump() {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-}
-
-void SetModifiers(int shift) {
-    BYTE keys[256];
-    GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift & 1 ? 0x80 : 0;
-    keys[VK_CONTROL] = shift & 2 ? 0x80 : 0;
-    keys[VK_MENU] = shift & 4 ? 0x80 : 0;
-    SetKeyboardState(keys);
-}
-
 } // namespace tarvolin::test

@@ -10,6 +10,7 @@
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/form.h"
 #include "forms/window_definition.h"
+#include "tests/support/message_pump.h"
 
 namespace tarvolin::test {
 
@@ -55,10 +56,5 @@ private:
     std::unique_ptr<forms::Form> form_;
     TabStripControl* control_ = nullptr;
 };
-
-// Sends every queued message of this thread to its window.
-void Pump();
-// The keyboard state that the thread's GetKeyState reports: Shift 1, Ctrl 2, Alt 4.
-void SetModifiers(int shift);
 
 } // namespace tarvolin::test
