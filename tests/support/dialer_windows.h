@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/button/skin_button.h"
+#include "controls/frame/skin_frame.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/form.h"
 #include "forms/intrinsic/intrinsic_kinds.h"
@@ -22,6 +23,7 @@ protected:
     static void SetUpTestSuite() {
         forms::RegisterIntrinsicControlKinds();
         controls::RegisterSkinButton();
+        controls::RegisterSkinFrame();
         controls::RegisterTabStrip();
     }
     void SetUp() override { ClearSettings(); }
