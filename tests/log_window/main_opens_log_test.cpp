@@ -6,7 +6,6 @@
 
 #include "app/windows/tray_menu.h"
 #include "app/windows/log_window.h"
-#include "controls/frame/skin_frame.h"
 #include "controls/panel/titled_panel.h"
 #include "forms/ready/status_bar.h"
 #include "tests/support/main_window_rig.h"
@@ -66,13 +65,7 @@ TEST_F(MainOpensLog, TheLogWindowsFrameCloseEnablesTheMainWindowAgain) {
     Click(main.Get<controls::SkinButton>(L"ComTimeData"));
     ForName& log = main.LogWindow();
     ASSERT_FALSE(main.Enabled());
-    const auto& frame = log.Get<controls::SkinFrame>(L"SkinFrame1");
-    const auto& close = frame.CaptionButtons()[0];
-    ASSERT_TRUE(close.Visible);
-    const LPARAM centre = MAKELPARAM(close.Left + close.Width / 2, close.Top + close.Height / 2);
-    SendMessageW(frame.hWnd(), WM_MOUSEMOVE, 0, centre);
-    SendMessageW(frame.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    SendMessageW(frame.hWnd(), WM_LBUTTONUP, 0, centre);
+    ClickFrameClose(log);
     EXPECT_FALSE(log.Loaded());
     EXPECT_TRUE(main.Enabled());
     EXPECT_TRUE(main.Visible());

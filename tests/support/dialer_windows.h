@@ -92,6 +92,16 @@ inline void Click(const controls::SkinButton& button) {
     SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
 }
 
+// A left click at the centre of the Close button of a window's frame, as the mouse gives it.
+inline void ClickFrameClose(const forms::Form& window) {
+    const auto& frame = window.Get<controls::SkinFrame>(L"SkinFrame1");
+    const auto& close = frame.CaptionButtons()[0];
+    const LPARAM centre = MAKELPARAM(close.Left + close.Width / 2, close.Top + close.Height / 2);
+    SendMessageW(frame.hWnd(), WM_MOUSEMOVE, 0, centre);
+    SendMessageW(frame.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(frame.hWnd(), WM_LBUTTONUP, 0, centre);
+}
+
 // The loaded forms of that name, newest last.
 inline std::vector<forms::Form*> LoadedFormsNamed(const std::wstring& name) {
     std::vector<forms::Form*> found;
