@@ -1,6 +1,5 @@
 #include "app/windows/hand_entry_window.h"
 
-#include "app/windows/client_size.h"
 #include "app/windows/hand_entry_window_table.h"
 #include "app/windows/main_window.h"
 #include "app/windows/log_window.h"
@@ -26,7 +25,6 @@ ForAdds::ForAdds(UsageLog log, ForName* logWindow, platform::Clock& clock)
 
 void ForAdds::Form_Load() {
     if (ForMain* main = ForMain::Current()) SetIcon(main->Icon());
-    SetStoredSize(*this, ForAddsDefinition().rect.width, ForAddsDefinition().rect.height);
     auto& combo = Get<forms::ComboBox>(L"Combo1");
     combo.AddItem(L"正常断网");
     combo.AddItem(L"异常断网");

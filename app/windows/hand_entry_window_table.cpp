@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/windows/house_frame.h"
+
 namespace tarvolin::app {
 
 namespace {
@@ -41,8 +43,6 @@ forms::WindowDefinition Build() {
     forms::WindowDefinition d;
     d.caption = L"添加数据";
     d.rect = {0, 0, 4350, 3810};
-    // the skinned frame will draw the border and title bar; until then the window keeps the system's
-    d.borderStyle = forms::BorderStyle::FixedSingle;
     d.maxButton = false;
     d.minButton = false;
     d.showInTaskbar = false;
@@ -64,6 +64,7 @@ forms::WindowDefinition Build() {
         Button(L"SkinButton1", 1800, L"添 加"),
         Button(L"SkinButton2", 3080, L"取 消"),
     };
+    PutInHouseFrame(d, {{L"BorderStyle", 0}, {L"MaxButton", false}, {L"MinButton", false}, {L"CustomBackColor", 0xD8E9ECu}});
     return d;
 }
 

@@ -1,6 +1,5 @@
 #include "app/windows/log_window.h"
 
-#include "app/windows/client_size.h"
 #include "app/windows/hand_entry_window.h"
 #include "app/windows/main_window.h"
 #include "app/windows/log_window_table.h"
@@ -16,7 +15,6 @@ namespace tarvolin::app {
 
 namespace {
 
-constexpr double kStoredWidth = 9990, kStoredHeight = 5010;
 constexpr double kColumnWidths[] = {1800, 1200, 1950, 1200, 1200};
 constexpr int kDataColumn = 5;
 
@@ -63,7 +61,6 @@ void ForName::Form_Load() {
 
 void ForName::ReadWholeLog() {
     if (ForMain* main = ForMain::Current()) SetIcon(main->Icon());
-    SetStoredSize(*this, kStoredWidth, kStoredHeight);
     forms::Grid& grid = DataGrid1();
     for (int column = 0; column < kDataColumn; ++column)
         grid.SetColumnWidth(column, kColumnWidths[column]);

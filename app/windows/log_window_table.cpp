@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/windows/house_frame.h"
+
 namespace tarvolin::app {
 
 namespace {
@@ -62,8 +64,6 @@ forms::WindowDefinition Build() {
     forms::WindowDefinition d;
     d.caption = L"宽带使用时间";
     d.rect = {0, 0, 9990, 5010};
-    // the skinned frame will draw the border and title bar; until then the window keeps the system's
-    d.borderStyle = forms::BorderStyle::FixedSingle;
     d.maxButton = false;
     d.minButton = false;
     d.startUpPosition = forms::StartUpPosition::CenterScreen;
@@ -97,6 +97,7 @@ forms::WindowDefinition Build() {
          {45, 4680, 9875, 255},
          {{L"PanelWidths", std::wstring(L"2400,3000,4475")}}},
     };
+    PutInHouseFrame(d, {{L"BorderStyle", 0}, {L"MaxButton", false}, {L"MinButton", false}, {L"CustomBackColor", 0xD8E9ECu}});
     return d;
 }
 

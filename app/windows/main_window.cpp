@@ -1,7 +1,6 @@
 #include "app/windows/main_window.h"
 
 #include "app/settings/account_password.h"
-#include "app/windows/client_size.h"
 #include "app/entries/main_entry_view.h"
 #include "app/windows/main_window_table.h"
 #include "app/windows/tray_menu.h"
@@ -159,7 +158,7 @@ void ForMain::BindControlEvents() {
 
 void ForMain::Form_Load() {
     SetCaption(kCaption);
-    SetStoredSize(*this, 5300, 3000);
+    Move(Left(), Top(), 5300, 3000);
     auto& statusBar = Get<forms::StatusBar>(L"StatusBar1");
     statusBar.SetTop(2630);
     statusBar.SetLeft(45);

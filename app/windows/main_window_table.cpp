@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/res/resource.h"
+#include "app/windows/house_frame.h"
 
 namespace tarvolin::app {
 
@@ -102,8 +103,6 @@ forms::WindowDefinition Build() {
     forms::WindowDefinition d;
     d.caption = L"Tarvolin v3.0.0906";
     d.rect = {0, 0, 5300, 3000};
-    // the skinned frame will draw the border and title bar; until then the window keeps the system's
-    d.borderStyle = forms::BorderStyle::FixedSingle;
     d.maxButton = false;
     d.startUpPosition = forms::StartUpPosition::CenterScreen;
     d.controls = {
@@ -217,6 +216,7 @@ forms::WindowDefinition Build() {
         TrayPicture(4),
         // tab 5 "  " holds no controls
     };
+    PutInHouseFrame(d, {});
     return d;
 }
 

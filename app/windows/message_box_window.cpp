@@ -1,10 +1,10 @@
 #include "app/windows/message_box_window.h"
 
-#include "app/windows/client_size.h"
 #include "app/windows/main_window.h"
 #include "app/windows/message_box_buttons.h"
 #include "app/windows/message_box_window_table.h"
 #include "controls/button/skin_button.h"
+#include "controls/frame/skin_frame.h"
 #include "forms/intrinsic/label.h"
 
 namespace tarvolin::app {
@@ -21,7 +21,11 @@ controls::SkinButton& ForMsgx::cmdButton(int Index) const {
 
 void ForMsgx::Form_Load() {
     if (ForMain* main = ForMain::Current()) SetIcon(main->Icon());
-    SetStoredSize(*this, ForMsgxDefinition().rect.width, ForMsgxDefinition().rect.height);
+    auto& frame = Get<controls::SkinFrame>(L"SkinFrame1");
+    frame.SetMaxButton(false);
+    frame.SetMinButton(false);
+    frame.SetBorderStyle(0); // fixed: a box is not resized
+    frame.SetStyle(5);
     for (int i = 0; i < 3; ++i) {
         controls::SkinButton& button = cmdButton(i);
         button.SetVisible(false);

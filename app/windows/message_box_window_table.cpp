@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/res/resource.h"
+#include "app/windows/house_frame.h"
 
 namespace tarvolin::app {
 
@@ -37,8 +38,6 @@ forms::WindowDefinition Build() {
     forms::WindowDefinition d;
     d.caption = L"信息";
     d.rect = {0, 0, 5055, 2205};
-    // the skinned frame will draw the border and title bar; until then the window keeps the system's
-    d.borderStyle = forms::BorderStyle::FixedDialog;
     d.maxButton = false;
     d.minButton = false;
     d.showInTaskbar = false;
@@ -61,6 +60,7 @@ forms::WindowDefinition Build() {
     };
     for (int n = 1; n <= 9; ++n)
         d.controls.push_back(Tile(n));
+    PutInHouseFrame(d, {{L"MaxButton", false}, {L"MinButton", false}, {L"CustomBackColor", 0xD8E9ECu}});
     return d;
 }
 

@@ -163,5 +163,15 @@ TEST_F(HandEntry, CancelWritesNothing) {
     EXPECT_TRUE(Stored().empty());
 }
 
+TEST_F(HandEntry, ItsFrameCloseClosesOnlyItself) {
+    ForAdds& adds = Open();
+    log_->Show();
+    ClickFrameClose(adds);
+    EXPECT_FALSE(adds.Loaded());
+    EXPECT_TRUE(log_->Loaded());
+    EXPECT_TRUE(log_->Visible());
+    EXPECT_TRUE(Stored().empty());
+}
+
 } // namespace
 } // namespace tarvolin::test

@@ -59,5 +59,17 @@ TEST_F(MainOpensLog, BothWaysShowTheLogAndDisableTheMainWindowUntilItCloses) {
     EXPECT_TRUE(boxes.shown.empty());
 }
 
+TEST_F(MainOpensLog, TheLogWindowsFrameCloseEnablesTheMainWindowAgain) {
+    ForMain& main = Make();
+    main.Show();
+    Click(main.Get<controls::SkinButton>(L"ComTimeData"));
+    ForName& log = main.LogWindow();
+    ASSERT_FALSE(main.Enabled());
+    ClickFrameClose(log);
+    EXPECT_FALSE(log.Loaded());
+    EXPECT_TRUE(main.Enabled());
+    EXPECT_TRUE(main.Visible());
+}
+
 } // namespace
 } // namespace tarvolin::test

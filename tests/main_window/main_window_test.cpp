@@ -145,7 +145,10 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
     main.Load();
 
     EXPECT_EQ(main.Caption(), kCaption);
-    // the client area has the stored size, to the pixel, while the window keeps the system's border
+    // a borderless popup: the frame draws border and bar, and the client area is the whole stored size
+    const LONG style = GetWindowLongW(main.hWnd(), GWL_STYLE);
+    EXPECT_TRUE(style & WS_POPUP);
+    EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
     const forms::PixelScale& scale = forms::PixelScale::Screen();
     EXPECT_EQ(main.ScaleWidth(), scale.TwipsX(scale.WholePixelsX(5300)));
     EXPECT_EQ(main.ScaleHeight(), scale.TwipsY(scale.WholePixelsY(3000)));

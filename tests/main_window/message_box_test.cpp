@@ -27,6 +27,7 @@ struct Seen {
     std::vector<double> lefts;
     std::vector<double> tops;
     bool ownerDisabled = false;
+    bool fixedFrameWithOnlyClose = false; // what the load sets on the frame
 };
 
 class ThemedBox : public DialerWindows {
@@ -41,6 +42,9 @@ protected:
         Seen seen;
         seen.title = box.Caption();
         seen.prompt = box.Get<forms::Label>(L"lbText").Caption();
+        const auto& frame = box.Get<controls::SkinFrame>(L"SkinFrame1");
+        seen.fixedFrameWithOnlyClose =
+            !frame.MaxButton() && !frame.MinButton() && frame.BorderStyle() == 0 && frame.Style() == 5;
         for (int i = 0; i < 3; ++i) {
             auto& button = box.Get<SkinButton>(L"cmdButton", i);
             if (!button.Visible()) continue;
@@ -52,7 +56,7 @@ protected:
     }
 };
 
-enum Close { kEsc, kCloseButton };
+enum Close { kEsc, kCloseButton, kFrameClose };
 struct Ending {
     int button; // index clicked, or -1 for the close below
     Close close = kEsc;
@@ -79,6 +83,8 @@ TEST_F(ThemedBox, FlagsChooseTheButtonsTheirPlacesAndTheAnswer) {
         {36, {L"Yes", L"No", L"Cancel"}, {585, 1920, 3255}, {-1, kEsc}, Msgx::kCancel},
         {5, {}, {}, {-1, kEsc}, Msgx::kNone},
         {80, {}, {}, {-1, kCloseButton}, Msgx::kNone},
+        {1, {L"OK", L"Cancel"}, {1252.5, 2587.5}, {-1, kFrameClose}, Msgx::kCancel},
+        {5, {}, {}, {-1, kFrameClose}, Msgx::kNone},
         {-1, {}, {}, {-1, kEsc}, Msgx::kNone},
     };
     forms::Form owner(L"Owner");
@@ -94,8 +100,10 @@ TEST_F(ThemedBox, FlagsChooseTheButtonsTheirPlacesAndTheAnswer) {
                 Click(box.Get<SkinButton>(L"cmdButton", c.ending.button));
             else if (c.ending.close == kEsc)
                 PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0);
-            else
+            else if (c.ending.close == kCloseButton)
                 PostMessageW(box.hWnd(), WM_CLOSE, 0, 0);
+            else
+                ClickFrameClose(box);
         });
         const int result = ModMain::ShowMsgBox(L"第一行的提示", c.flags, L"提示", &owner);
         ASSERT_TRUE(driver.Ran());
@@ -106,6 +114,7 @@ TEST_F(ThemedBox, FlagsChooseTheButtonsTheirPlacesAndTheAnswer) {
         EXPECT_EQ(seen.lefts, c.lefts);
         EXPECT_EQ(seen.tops, std::vector<double>(c.captions.size(), 1680.0));
         EXPECT_TRUE(seen.ownerDisabled);
+        EXPECT_TRUE(seen.fixedFrameWithOnlyClose);
         EXPECT_TRUE(LoadedFormsNamed(L"ForMsgx").empty());
         EXPECT_TRUE(IsWindowEnabled(owner.hWnd()));
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/button/skin_button.h"
+#include "controls/frame/skin_frame.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/form.h"
 #include "forms/intrinsic/intrinsic_kinds.h"
@@ -22,6 +23,7 @@ protected:
     static void SetUpTestSuite() {
         forms::RegisterIntrinsicControlKinds();
         controls::RegisterSkinButton();
+        controls::RegisterSkinFrame();
         controls::RegisterTabStrip();
     }
     void SetUp() override { ClearSettings(); }
@@ -88,6 +90,16 @@ inline void Click(const controls::SkinButton& button) {
     SendMessageW(button.hWnd(), WM_MOUSEMOVE, 0, middle);
     SendMessageW(button.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, middle);
     SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, middle);
+}
+
+// A left click at the centre of the Close button of a window's frame, as the mouse gives it.
+inline void ClickFrameClose(const forms::Form& window) {
+    const auto& frame = window.Get<controls::SkinFrame>(L"SkinFrame1");
+    const auto& close = frame.CaptionButtons()[0];
+    const LPARAM centre = MAKELPARAM(close.Left + close.Width / 2, close.Top + close.Height / 2);
+    SendMessageW(frame.hWnd(), WM_MOUSEMOVE, 0, centre);
+    SendMessageW(frame.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(frame.hWnd(), WM_LBUTTONUP, 0, centre);
 }
 
 // The loaded forms of that name, newest last.
