@@ -53,6 +53,9 @@ HCURSOR SkinFrame::ShownPointer() {
 void SkinFrame::OnMouseDown(int button, int shift, float x, float y) {
     // A press on a caption button keeps the capture, so that its release comes back here wherever it
     // happens; any other press lets it go (it also ends the menu's Move or Size).
+    // The button comes from the press's own point: the repaint of an activating click has cleared the hover.
+    if (button == kLeftButton)
+        m_HotButton = CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
     const bool onCaptionButton = button == kLeftButton && m_HotButton != -1;
     if (!onCaptionButton && GetCapture() == hWnd()) ReleaseCapture();
     m_SizeAllPointer = false;

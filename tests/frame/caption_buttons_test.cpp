@@ -222,6 +222,17 @@ TEST_F(CaptionButtons, AHostThatCancelsTheCloseStaysAliveAndItsBarFollowsActivat
     host.form().QueryUnload.Clear();
 }
 
+TEST_F(CaptionButtons, TheClickThatActivatesTheHostStillPressesTheButton) {
+    FrameHost host{HouseLook()};
+    host.Show();
+    host.Activate(false);
+    MouseAt(host, WM_MOUSEMOVE, 243, 17);
+    host.Activate(true); // activation repaints the bar between the pointer's arrival and its press
+    MouseAt(host, WM_LBUTTONDOWN, 243, 17, MK_LBUTTON);
+    MouseAt(host, WM_LBUTTONUP, 243, 17);
+    EXPECT_EQ(host.form().GetWindowState(), forms::WindowState::Minimized);
+}
+
 TEST_F(CaptionButtons, MinimizeMinimisesTheHostAndLeavesTheFramesState) {
     FrameHost host{HouseLook()};
     host.Show();
