@@ -40,6 +40,11 @@ POINT CentreOf(HWND window) {
 
 void ClickAt(POINT at) {
     SetCursorPos(at.x, at.y);
+    // the press goes where the system has the pointer, which a loaded machine may not have moved yet
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(10)) {
+        POINT now{};
+        if (GetCursorPos(&now) && now.x == at.x && now.y == at.y) break;
+    }
     INPUT press[2]{};
     press[0].type = press[1].type = INPUT_MOUSE;
     press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
