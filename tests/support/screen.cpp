@@ -38,7 +38,10 @@ POINT CentreOf(HWND window) {
     return {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
-void ClickAt(POINT at) {
+namespace {
+
+// A press and release of one button where the pointer was put.
+void PressAt(POINT at, DWORD down, DWORD up) {
     SetCursorPos(at.x, at.y);
     // the press goes where the system has the pointer, which a loaded machine may not have moved yet
     for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(10)) {
@@ -47,9 +50,19 @@ void ClickAt(POINT at) {
     }
     INPUT press[2]{};
     press[0].type = press[1].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+    press[0].mi.dwFlags = down;
+    press[1].mi.dwFlags = up;
     SendInput(2, press, sizeof(INPUT));
+}
+
+} // namespace
+
+void ClickAt(POINT at) {
+    PressAt(at, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
+}
+
+void RightClickAt(POINT at) {
+    PressAt(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
 }
 
 } // namespace tarvolin::test

@@ -17,6 +17,8 @@ POINT CentreOf(HWND window);
 // A left click at a point of the screen, through the system's input queue: the window under the
 // pointer gets it, as it gets the user's.
 void ClickAt(POINT at);
+// The same with the right button.
+void RightClickAt(POINT at);
 
 // Runs this thread's messages until the condition holds; false when it still fails at the deadline.
 template <class Condition> bool PumpUntil(Condition condition, DWORD milliseconds = 10000) {
