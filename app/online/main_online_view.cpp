@@ -21,14 +21,23 @@ std::wstring MainOnlineView::Password() {
     return main_.Get<forms::TextBox>(L"TextPassWord1").Text();
 }
 
+namespace {
+
+// The monitor sets both buttons five times a second and a button redraws at every set: only a change
+// reaches it.
+void FollowLine(controls::SkinButton& button, forms::MenuItem& item, bool enabled) {
+    if (button.Enabled() != enabled) button.SetEnabled(enabled);
+    item.SetEnabled(enabled);
+}
+
+} // namespace
+
 void MainOnlineView::SetConnectEnabled(bool enabled) {
-    main_.Get<controls::SkinButton>(L"ComConnect").SetEnabled(enabled);
-    main_.Menu().MenuConnect.SetEnabled(enabled);
+    FollowLine(main_.Get<controls::SkinButton>(L"ComConnect"), main_.Menu().MenuConnect, enabled);
 }
 
 void MainOnlineView::SetBreakEnabled(bool enabled) {
-    main_.Get<controls::SkinButton>(L"ComBreak").SetEnabled(enabled);
-    main_.Menu().MenuBreak.SetEnabled(enabled);
+    FollowLine(main_.Get<controls::SkinButton>(L"ComBreak"), main_.Menu().MenuBreak, enabled);
 }
 
 void MainOnlineView::ShowOfflineTrayPicture() {
