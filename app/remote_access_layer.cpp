@@ -67,6 +67,7 @@ bool ModConnect::StillKnown(HRASCONN connection) {
 }
 
 void ModConnect::HangUpAll() {
+    lastReading_.reset();
     auto connections = ActiveConnections();
     if (!connections) return;
     for (HRASCONN connection : *connections)
@@ -82,6 +83,7 @@ void ModConnect::HangUpAll() {
 }
 
 bool ModConnect::IsConnected() {
+    lastReading_.reset();
     auto connections = ActiveConnections();
     if (!connections) {
         if (!listErrorShown_) {
@@ -91,15 +93,28 @@ bool ModConnect::IsConnected() {
         return false;
     }
     listErrorShown_ = false;
-    if (connections->empty()) return false;
+    if (connections->empty()) {
+        lastReading_ = false;
+        return false;
+    }
     auto status = Zeroed<RASCONNSTATUSA>();
     if (service_.RasGetConnectStatusA(connections->front(), &status) != 0) return false;
-    return status.rasconnstate == RASCS_Connected;
+    lastReading_ = status.rasconnstate == RASCS_Connected;
+    return *lastReading_;
+}
+
+bool ModConnect::IsConnectedByLastReading() {
+    if (lastReading_) return *std::exchange(lastReading_, std::nullopt);
+    // a reading of its own is older than the monitor's next by the time the display asks again
+    const bool connected = IsConnected();
+    lastReading_.reset();
+    return connected;
 }
 
 DWORD ModConnect::DialEntry(const std::wstring& entryName, const std::wstring& phoneNumber,
                             const std::wstring& callbackNumber, const std::wstring& userName,
                             const std::wstring& password, const std::wstring& domain) {
+    lastReading_.reset();
     if (CountConnections() > 0) return 0;
     auto params = Zeroed<RASDIALPARAMSA>();
     StoreText(params.szEntryName, entryName);

@@ -49,7 +49,11 @@ public:
     int CountConnections();
     // Hangs up every connection and waits until the service has closed each of them.
     void HangUpAll();
+    // Reads the line: its first connection is up. A reading that succeeds is kept for the next call below.
     bool IsConnected();
+    // The monitor reads the line five times a second; the once-a-second display takes the last of those
+    // readings instead of reading again, unless it took that one already or a dial or hang-up came after it.
+    bool IsConnectedByLastReading();
     bool CreatePppoeEntry(const std::wstring& deviceType, const std::wstring& entryName, const std::wstring& userName,
                           const std::wstring& password);
     static std::wstring GetSpecialFolder(int csidl);
@@ -68,6 +72,7 @@ private:
     std::function<void(DWORD)> pause_;
     platform::HRASCONN DialHandle = nullptr;
     bool listErrorShown_ = false; // "ERROR" stays shown once until a read succeeds again
+    std::optional<bool> lastReading_;
 };
 
 } // namespace tarvolin::app

@@ -23,7 +23,7 @@ void MainDisplayView::RunDuePowerAction() {
 }
 
 bool MainDisplayView::IsConnected() {
-    return connect_.IsConnected();
+    return connect_.IsConnectedByLastReading();
 }
 
 platform::NotifyIconRecord& MainDisplayView::TrayIconData() {

@@ -180,6 +180,39 @@ TEST_F(RasTest, IsConnectedJudgesTheFirstConnectionOnly) {
     EXPECT_TRUE(ras.CallsOf("RasGetConnectStatusA").empty());
 }
 
+// The display takes the monitor's last reading once; after a dial or a hang-up, a taken reading or a
+// failed one, it reads the line itself.
+TEST_F(RasTest, TheLastReadingServesOneLaterAskUnlessTheLineWasWorkedSince) {
+    struct Case {
+        const char* name;
+        std::function<void(app::ModConnect&)> between;
+        bool readsTheLine;
+    };
+    const Case cases[] = {
+        {"nothing", [](app::ModConnect&) {}, false},
+        {"taken already", [](app::ModConnect& c) { c.IsConnectedByLastReading(); }, true},
+        {"a dial", [](app::ModConnect& c) { c.DialEntry(L"宽带连接", L"", L"", L"u", L"p", L""); }, true},
+        {"a hang-up", [](app::ModConnect& c) { c.HangUpAll(); }, true},
+    };
+    for (const Case& c : cases) {
+        platform::RemoteAccessDouble service;
+        app::ModConnect module(service, service.Pause());
+        service.AddEntry(L"宽带连接");
+        service.Connect(L"宽带连接");
+        EXPECT_TRUE(module.IsConnected()) << c.name;
+        c.between(module);
+        const std::size_t before = service.calls.size();
+        const bool answer = module.IsConnectedByLastReading();
+        EXPECT_EQ(service.calls.size() > before, c.readsTheLine) << c.name;
+        EXPECT_EQ(answer, !service.line.state.connections.empty()) << c.name;
+    }
+    ras.line.state.enumConnectionsError = 610;
+    EXPECT_FALSE(connect.IsConnected());
+    ras.line.state.enumConnectionsError = 0;
+    ras.Connect(L"宽带连接");
+    EXPECT_TRUE(connect.IsConnectedByLastReading()) << "after a failed reading";
+}
+
 // One "ERROR" while the list stays unreadable; it comes again only after a read has succeeded.
 TEST_F(RasTest, AnUnreadableConnectionListShowsErrorOnceUntilARead) {
     ras.line.state.enumConnectionsError = 610;
