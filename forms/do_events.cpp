@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "forms/key_routing.h"
+
 namespace tarvolin::forms {
 
 bool DoEvents() {
@@ -11,8 +13,7 @@ bool DoEvents() {
             PostQuitMessage(static_cast<int>(msg.wParam)); // re-post so the outer loop ends too
             return false;
         }
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        DispatchQueued(msg);
     }
     return true;
 }

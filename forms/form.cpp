@@ -54,10 +54,8 @@ std::vector<Form*> LoadedForms() { return Registry(); }
 int RunMessageLoop() {
     ++RunDepth();
     MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+        DispatchQueued(msg);
     --RunDepth();
     return static_cast<int>(msg.wParam);
 }
@@ -101,7 +99,6 @@ void Form::Load() {
     if (loaded_ || loading_) return;
     loading_ = true;
     BeginLife();
-    InstallKeyRouting();
     RegisterWindowClass(kFormClass, CS_DBLCLKS);
     const RECT pixels = forms::PixelRect(rect_);
     if (!CreateHandle(WindowExStyle(), kFormClass, caption_.c_str(), WindowStyle(), pixels, nullptr)) {
@@ -195,8 +192,7 @@ void Form::RunModalLoop() {
             break;
         }
         if (got < 0) break;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
+        DispatchQueued(msg);
     }
 }
 

@@ -26,7 +26,7 @@ bool Route(const MSG& msg) {
         const AliveToken token = form->Token();
         int keyAscii = static_cast<int>(msg.wParam);
         form->KeyPress.Raise(keyAscii);
-        return keyAscii == 0 || !token;  // a form that unloaded has no control left to take it
+        return keyAscii == 0 || !token; // a form that unloaded has no control left to take it
     }
     if (msg.message == WM_SYSCHAR) {
         if (!(HIWORD(msg.lParam) & KF_ALTDOWN)) return false;
@@ -37,21 +37,14 @@ bool Route(const MSG& msg) {
     return true;
 }
 
-LRESULT CALLBACK GetMessageHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HC_ACTION && wParam == PM_REMOVE) {
-        MSG& msg = *reinterpret_cast<MSG*>(lParam);
-        bool taken = false;
-        Guarded([&] { taken = Route(msg); });
-        if (taken) msg.message = WM_NULL;
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 } // namespace
 
-void InstallKeyRouting() {
-    static const HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, &GetMessageHook, nullptr, GetCurrentThreadId());
-    (void)hook;
+void DispatchQueued(const MSG& msg) {
+    bool taken = false;
+    Guarded([&] { taken = Route(msg); });
+    if (taken) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
 }
 
 } // namespace tarvolin::forms

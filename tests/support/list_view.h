@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "forms/key_routing.h"
+
 namespace tarvolin::test {
 
 // A left click on a row of a report list view, as the mouse gives it, with the messages it queues run.
@@ -14,10 +16,8 @@ inline bool ClickListRow(HWND listView, int row) {
     PostMessageW(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
     PostMessageW(listView, WM_LBUTTONUP, 0, at);
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        forms::DispatchQueued(msg);
     return true;
 }
 

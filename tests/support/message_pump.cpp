@@ -2,14 +2,14 @@
 
 #include <windows.h>
 
+#include "forms/key_routing.h"
+
 namespace tarvolin::test {
 
 void Pump() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+        forms::DispatchQueued(msg);
 }
 
 void SetModifiers(int shift) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "forms/key_routing.h"
+
 namespace tarvolin::test {
 
 // The pixel at a point of the screen, as the user sees it, as a BGR colour.
@@ -25,10 +27,8 @@ template <class Condition> bool PumpUntil(Condition condition, DWORD millisecond
     const DWORD start = GetTickCount();
     for (;;) {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            forms::DispatchQueued(msg);
         if (condition()) return true;
         if (GetTickCount() - start > milliseconds) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "forms/key_routing.h"
+
 namespace tarvolin::test {
 
 // Long enough for a loaded machine; a wait that holds returns as soon as its condition does.
@@ -15,10 +17,8 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD deadline = kLongD
     const DWORD start = GetTickCount();
     for (;;) {
         MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageW(&msg);
-        }
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            forms::DispatchQueued(msg);
         if (done()) return true;
         if (GetTickCount() - start >= deadline) return false;
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
