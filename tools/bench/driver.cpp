@@ -3,6 +3,9 @@
 //   BenchDriver log <BenchLogFloor.exe> <NetLogs.dll> <runs> <pattern year>
 //     "上网时间..." until the log window shows its grid, count and total; a search by the year; a delete;
 //     the process's memory before the click, with the window open, and after it closed.
+//   BenchDriver window
+//     the same window on a log of no records, opened and closed twice: what the window itself adds to
+//     the process, which the records' floor is measured on top of.
 //   BenchDriver connect
 //     an account typed in and "连接", until the status bar says the line is up (scripts/bench then
 //     reads the processor time of the idle dialer and of the floor from the system).
@@ -193,41 +196,85 @@ void Print(const char* name, double value) {
     std::fflush(stdout);
 }
 
+struct ShownLog {
+    HWND window = nullptr, grid = nullptr, statusBar = nullptr;
+    long count = -1;
+};
+
+// "上网时间..." until the log window shows its grid, count and total.
+ShownLog OpenLogWindow(HWND opener) {
+    Click(opener);
+    ShownLog shown;
+    WaitFor(
+        [&] {
+            // cheap questions first: the dialer's own calls go through the same Wine server
+            if (!shown.window) shown.window = FindWindowW(nullptr, kLogTitle);
+            if (!shown.window || !IsWindowVisible(shown.window)) return false;
+            if (!shown.grid) {
+                const auto grids = Shown(shown.window, L"SysListView32"),
+                           bars = Shown(shown.window, L"msctls_statusbar32");
+                if (grids.empty() || bars.empty()) return false;
+                shown.grid = grids[0];
+                shown.statusBar = bars[0];
+            }
+            shown.count = CountShown(shown.statusBar);
+            return shown.count >= 0 && SendMessageW(shown.grid, LVM_GETITEMCOUNT, 0, 0) == shown.count;
+        },
+        "the log window does not show its records");
+    Settle(shown.window);
+    return shown;
+}
+
+std::vector<HWND> LogButtons(HWND window) {
+    return Shown(window, L"TarvolinUserControl", 97, 25); // 查询, 添加, 删除, 退出
+}
+
+// "退 出", until the window is gone and the main window has run what that sent it.
+void CloseLogWindow(HWND window, HWND main) {
+    Click(One(LogButtons(window), 3, "no \"退 出\" button"));
+    WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, "the log window does not close");
+    Settle(main);
+    Sleep(500);
+}
+
+HWND LogOpener(HWND main) {
+    return One(Shown(main, L"TarvolinUserControl", 73, 22), 0, "no \"上网时间...\" button");
+}
+
+int EmptyWindow() {
+    HWND main = MainWindow();
+    HANDLE process = DialerProcess(main);
+    HWND opener = LogOpener(main);
+    for (int run = 0; run <= 1; ++run) { // run 0 warms up, as below
+        const double before = MegabytesOf(process);
+        const ShownLog shown = OpenLogWindow(opener);
+        const double open = MegabytesOf(process);
+        CloseLogWindow(shown.window, main);
+        if (run == 1) Print("memory-window", open - before);
+    }
+    CloseHandle(process);
+    return 0;
+}
+
 int LogWindow(const wchar_t* floor, const wchar_t* log, int runs, const wchar_t* year) {
     HWND main = MainWindow();
     HANDLE process = DialerProcess(main);
-    HWND opener = One(Shown(main, L"TarvolinUserControl", 73, 22), 0, "no \"上网时间...\" button");
+    HWND opener = LogOpener(main);
     for (int run = 0; run <= runs; ++run) {  // run 0 warms up: the first window of a process costs more
         std::string floorOutput;
         Run(Quoted(floor) + L" " + Quoted(log), floorOutput);
         const double before = MegabytesOf(process);
 
         const double clicked = Now();
-        Click(opener);
-        HWND window = nullptr, grid = nullptr, statusBar = nullptr;
-        long count = -1;
-        WaitFor(
-            [&] {
-                // cheap questions first: the dialer's own calls go through the same Wine server
-                if (!window) window = FindWindowW(nullptr, kLogTitle);
-                if (!window || !IsWindowVisible(window)) return false;
-                if (!grid) {
-                    const auto grids = Shown(window, L"SysListView32"), bars = Shown(window, L"msctls_statusbar32");
-                    if (grids.empty() || bars.empty()) return false;
-                    grid = grids[0];
-                    statusBar = bars[0];
-                }
-                count = CountShown(statusBar);
-                return count >= 0 && SendMessageW(grid, LVM_GETITEMCOUNT, 0, 0) == count;
-            },
-            "the log window does not show its records");
-        Settle(window);
+        const ShownLog shown = OpenLogWindow(opener);
         const double opened = Now() - clicked;
         const double open = MegabytesOf(process);
+        const HWND window = shown.window, grid = shown.grid, statusBar = shown.statusBar;
+        const long count = shown.count;
 
         std::string searchFloor;
         Run(Quoted(floor) + L" " + Quoted(log) + L" " + year + L"-", searchFloor);
-        const auto buttons = Shown(window, L"TarvolinUserControl", 97, 25);  // 查询, 添加, 删除, 退出
+        const auto buttons = LogButtons(window);
         HWND yearBox = One(Shown(window, L"ComboBox"), 0, "no year box");
         SendMessageW(FindWindowExW(yearBox, nullptr, L"Edit", nullptr), WM_SETTEXT, 0,
                      reinterpret_cast<LPARAM>(year));
@@ -253,10 +300,7 @@ int LogWindow(const wchar_t* floor, const wchar_t* log, int runs, const wchar_t*
         Settle(window);
         const double deleted = Now() - deleteClicked;
 
-        Click(One(buttons, 3, "no \"退 出\" button"));
-        WaitFor([&] { return !IsWindow(window) || !IsWindowVisible(window); }, "the log window does not close");
-        Settle(main);
-        Sleep(500);
+        CloseLogWindow(window, main);
         const double after = MegabytesOf(process);
         if (run == 0) continue;
         Print("open", opened);
@@ -296,8 +340,10 @@ int Connect() {
 int wmain(int argc, wchar_t** argv) {
     if (argc == 6 && std::wcscmp(argv[1], L"log") == 0)
         return LogWindow(argv[2], argv[3], std::max(1, _wtoi(argv[4])), argv[5]);
+    if (argc == 2 && std::wcscmp(argv[1], L"window") == 0) return EmptyWindow();
     if (argc == 2 && std::wcscmp(argv[1], L"connect") == 0) return Connect();
     std::fputs("usage: BenchDriver log <BenchLogFloor.exe> <NetLogs.dll> <runs> <year>\n"
+               "       BenchDriver window\n"
                "       BenchDriver connect\n",
                stderr);
     return 2;
