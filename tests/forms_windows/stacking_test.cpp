@@ -8,6 +8,7 @@
 #include "forms/intrinsic/label.h"
 #include "forms/window_definition.h"
 #include "tests/support/screen.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::forms {
 namespace {

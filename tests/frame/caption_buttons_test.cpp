@@ -5,6 +5,7 @@
 #include "tests/frame/frame_fixture.h"
 #include "tests/frame/frame_mouse.h"
 #include "tests/support/screen.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 namespace {

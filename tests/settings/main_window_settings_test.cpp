@@ -15,6 +15,7 @@
 #include "platform/system_code_page.h"
 #include "tests/support/main_window_rig.h"
 #include "tests/support/screen.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 

@@ -4,8 +4,6 @@
 
 #include <vector>
 
-#include "forms/key_routing.h"
-
 namespace tarvolin::test {
 
 // The pixel at a point of the screen, as the user sees it, as a BGR colour.
@@ -21,18 +19,5 @@ POINT CentreOf(HWND window);
 void ClickAt(POINT at);
 // The same with the right button.
 void RightClickAt(POINT at);
-
-// Runs this thread's messages until the condition holds; false when it still fails at the deadline.
-template <class Condition> bool PumpUntil(Condition condition, DWORD milliseconds = 10000) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-            forms::DispatchQueued(msg);
-        if (condition()) return true;
-        if (GetTickCount() - start > milliseconds) return false;
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    }
-}
 
 } // namespace tarvolin::test
