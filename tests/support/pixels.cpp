@@ -37,4 +37,12 @@ COLORREF PixelOf(HDC dc, int x, int y) {
     return GetPixel(dc, x, y);
 }
 
+std::vector<COLORREF> PixelsOf(HDC dc, int width, int height) {
+    std::vector<COLORREF> all;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            all.push_back(PixelOf(dc, x, y));
+    return all;
+}
+
 } // namespace tarvolin::test

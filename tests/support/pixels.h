@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <vector>
 
 namespace tarvolin::test {
 
@@ -30,6 +31,8 @@ private:
 
 // The pixel of any DC (a memory DC, a control's surface) as a BGR colour.
 COLORREF PixelOf(HDC dc, int x, int y);
+// Every pixel of a DC's top-left width × height, row by row.
+std::vector<COLORREF> PixelsOf(HDC dc, int width, int height);
 
 // DIB pixels are 0x00RRGGBB; colours are 0x00BBGGRR.
 constexpr COLORREF BgrFromDib(std::uint32_t dib) {

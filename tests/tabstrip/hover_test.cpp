@@ -16,14 +16,6 @@ COLORREF Rgb(OleColor c) {
     return static_cast<COLORREF>(controls::tabstrip::GetRGBFromOLE(c));
 }
 
-std::vector<COLORREF> Pixels(HDC dc, int width, int height) {
-    std::vector<COLORREF> all;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            all.push_back(PixelOf(dc, x, y));
-    return all;
-}
-
 // Three tabs in a given style and theme 1, drawn on a bitmap; the pointer parked away from it.
 struct SurfaceStrip {
     explicit SurfaceStrip(long style, long theme = 1) : site(300, 80), strip(site) {
@@ -33,7 +25,7 @@ struct SurfaceStrip {
         strip.SetTabStyle(style);
         strip.SetTabTheme(theme);
     }
-    std::vector<COLORREF> All() const { return Pixels(site.surface.dc(), 300, 80); }
+    std::vector<COLORREF> All() const { return PixelsOf(site.surface.dc(), 300, 80); }
     COLORREF At(int x, int y) const { return site.surface.Pixel(x, y); }
     // The middle of tab i's band row: the mark colour XOR what lies under it.
     POINT Band(long i) const {

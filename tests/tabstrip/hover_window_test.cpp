@@ -12,14 +12,6 @@
 namespace tarvolin::test {
 namespace {
 
-std::vector<COLORREF> Pixels(HDC dc, int width, int height) {
-    std::vector<COLORREF> all;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            all.push_back(PixelOf(dc, x, y));
-    return all;
-}
-
 // The main window's strip turned to theme 1: the poll timer of its own window, through the hook.
 class HoverInWindow : public ::testing::Test {
 protected:
@@ -63,11 +55,11 @@ TEST_F(HoverInWindow, APaintOverAHoverMarkEndsItsPoll) {
     WindowTimerTicks polls(w.window(), 0);
     ASSERT_TRUE(polls.PumpTicks(2)); // the pointer's own moves, and ticks that keep the mark
     w.strip().Refresh(); // covers the hover mark and draws the active tab's
-    const auto painted = Pixels(w.control().SurfaceDC(), 345, 30);
+    const auto painted = PixelsOf(w.control().SurfaceDC(), 345, 30);
     SetCursorPos(0, 0);
     PumpWhileAPollCouldRun();
     EXPECT_FALSE(KillTimer(w.window(), 0)) << "the poll has ended";
-    EXPECT_EQ(Pixels(w.control().SurfaceDC(), 345, 30), painted) << "no poll draws the covered mark again";
+    EXPECT_EQ(PixelsOf(w.control().SurfaceDC(), 345, 30), painted) << "no poll draws the covered mark again";
 }
 
 TEST_F(HoverInWindow, ALeftPressEndsThePollAndTheSwitchPaintsOverTheMark) {
@@ -76,10 +68,10 @@ TEST_F(HoverInWindow, ALeftPressEndsThePollAndTheSwitchPaintsOverTheMark) {
     w.Send(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
     w.Click(at);
     ASSERT_EQ(w.strip().ActiveTab(), 2);
-    const auto painted = Pixels(w.control().SurfaceDC(), 345, 30);
+    const auto painted = PixelsOf(w.control().SurfaceDC(), 345, 30);
     PumpWhileAPollCouldRun();
     EXPECT_FALSE(KillTimer(w.window(), 0)) << "the poll has ended";
-    EXPECT_EQ(Pixels(w.control().SurfaceDC(), 345, 30), painted) << "no poll step after the press";
+    EXPECT_EQ(PixelsOf(w.control().SurfaceDC(), 345, 30), painted) << "no poll step after the press";
 }
 
 } // namespace
