@@ -31,6 +31,21 @@ int Nearest(double value) {
     return static_cast<int>(std::lrint(value)); // halves to even
 }
 
+// The look's colours that both mark painters draw with and judge by.
+struct MarkLook {
+    COLORREF activeStart, inactiveStart, hover, focused, border, back;
+};
+
+MarkLook MarkLookOf(const TabStripLook& look) {
+    const auto rgb = [](OleColor c) { return static_cast<COLORREF>(tabstrip::GetRGBFromOLE(c)); };
+    return {rgb(look.ActiveTabBackStartColor),
+            rgb(look.InActiveTabBackStartColor),
+            rgb(look.HoverColor),
+            rgb(look.FocusedColor),
+            rgb(look.OuterBorderColor),
+            rgb(look.TabStripBackColor)};
+}
+
 } // namespace
 
 void TabStrip::pDrawOverXOred() {
@@ -52,11 +67,8 @@ void TabStrip::pDrawOverXOredProperty() {
     Reraised(L"pDrawOverXOredProperty", [&] {
         const HDC dc = site_.SurfaceDC();
         if (!dc) return;
-        const auto rgb = [this](OleColor c) { return static_cast<COLORREF>(GetRGBFromOLE(c)); };
-        const COLORREF activeStart = rgb(look_.ActiveTabBackStartColor);
-        const COLORREF inactiveStart = rgb(look_.InActiveTabBackStartColor);
-        const COLORREF hover = rgb(look_.HoverColor), focused = rgb(look_.FocusedColor);
-        tabstrip::MarkColors c{hover, inactiveStart, rgb(look_.OuterBorderColor), rgb(look_.TabStripBackColor)};
+        const auto [activeStart, inactiveStart, hover, focused, border, back] = MarkLookOf(look_);
+        tabstrip::MarkColors c{hover, inactiveStart, border, back};
         tabstrip::MarkShape shape = tabstrip::MarkShape::Hover;
         if (m_lHoverTab == m_lActiveTab) {
             // FocusedColor decides even when the mark is drawn in HoverColor
@@ -77,14 +89,10 @@ void TabStrip::pDrawOverXOredTabbed() {
     Reraised(L"pDrawOverXOredTabbed", [&] {
         const HDC dc = site_.SurfaceDC();
         if (!dc) return;
-        const auto rgb = [this](OleColor c) { return static_cast<COLORREF>(GetRGBFromOLE(c)); };
-        const COLORREF activeStart = rgb(look_.ActiveTabBackStartColor);
-        const COLORREF inactiveStart = rgb(look_.InActiveTabBackStartColor);
-        const COLORREF hover = rgb(look_.HoverColor), focused = rgb(look_.FocusedColor);
+        const auto [activeStart, inactiveStart, hover, focused, border, back] = MarkLookOf(look_);
         const bool onActive = m_lHoverTab == m_lActiveTab;
         const bool focusStyle = onActive && look_.UseFocusedColor;
-        tabstrip::MarkColors c{hover, onActive ? activeStart : inactiveStart, rgb(look_.OuterBorderColor),
-                               rgb(look_.TabStripBackColor)};
+        tabstrip::MarkColors c{hover, onActive ? activeStart : inactiveStart, border, back};
         if (focusStyle) {
             if (focused == activeStart) return;
             c.hc = focused;
