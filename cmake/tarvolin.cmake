@@ -11,8 +11,12 @@ else()
 endif()
 
 if(TARVOLIN_TESTS AND TARVOLIN_THREADS STREQUAL "win32")
-    message(FATAL_ERROR "The tests need std::thread, which the -win32 compilers lack: build them with the win64 preset")
+    message(FATAL_ERROR "The tests need std::thread, which the -win32 compilers lack: build them with the win32-tests preset")
 endif()
+
+# A test build of the i686 programs starts the shipped ones, built by the -win32 run time in another tree,
+# rather than its own -posix builds of them.
+set(TARVOLIN_SHIPPED_BIN "" CACHE PATH "The folder of the shipped Tarvolin.exe and MakeNetLogs.exe the tests start (empty: this tree's own)")
 
 # SQLite, built from Debian's source package by scripts/setup
 set(_sqlite_dir "${TARVOLIN_DEPS_DIR}/sqlite-${CMAKE_SYSTEM_PROCESSOR}")
