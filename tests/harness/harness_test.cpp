@@ -14,18 +14,19 @@ std::wstring LocaleText(LCTYPE type) {
     return buffer;
 }
 
+// A system callback: CALLBACK, which a lambda's pointer is not on i686
+int CALLBACK FoundFont(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
+    *reinterpret_cast<bool*>(found) = true;
+    return 0;
+}
+
 bool FontFamilyExists(const wchar_t* face) {
     LOGFONTW font{};
     font.lfCharSet = DEFAULT_CHARSET;
     wcsncpy(font.lfFaceName, face, LF_FACESIZE - 1);
     HDC dc = GetDC(nullptr);
     bool found = false;
-    EnumFontFamiliesExW(
-        dc, &font, [](const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM p) -> int {
-            *reinterpret_cast<bool*>(p) = true;
-            return 0;
-        },
-        reinterpret_cast<LPARAM>(&found), 0);
+    EnumFontFamiliesExW(dc, &font, FoundFont, reinterpret_cast<LPARAM>(&found), 0);
     ReleaseDC(nullptr, dc);
     return found;
 }
