@@ -46,6 +46,29 @@ std::vector<HWND> HouseButtons(HWND main) {
     return found;
 }
 
+// The new-connection tab's name box: of the two entry-name boxes (3855 twips wide) the left one, since
+// tab 1's band stands left of tab 0's.
+HWND NameBoxOfNewConnectionTab(HWND main) {
+    std::vector<HWND> all, found;
+    EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&all));
+    for (HWND child : all) {
+        wchar_t name[64];
+        RECT r;
+        GetWindowRect(child, &r);
+        if (GetClassNameW(child, name, 64) && std::wstring(name) == L"ComboBox" && r.right - r.left == 257)
+            found.push_back(child);
+    }
+    if (found.size() != 2) return nullptr;
+    RECT a, b;
+    GetWindowRect(found[0], &a);
+    GetWindowRect(found[1], &b);
+    return a.left < b.left ? found[0] : found[1];
+}
+
+void TypeInto(HWND combo, const wchar_t* text) {
+    SendMessageW(FindWindowExW(combo, nullptr, L"Edit", nullptr), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
 void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
@@ -113,6 +136,42 @@ TEST_F(EntriesEndToEnd, DeleteAllRemovesEveryEntryAndItsShortcutOnly) {
     EXPECT_TRUE(WaitUntil([&] { return Entries() == 0; }, 60000)) << "one tool per entry, each removing its own";
     const auto files = Shortcuts();
     EXPECT_FALSE(Exists(files[0]));
+    EXPECT_FALSE(Exists(files[1]));
+    EXPECT_TRUE(Exists(files[2]));
+    PostMessageW(box, WM_CLOSE, 0, 0);
+
+    Click(buttons.front()); // "退出"
+    EXPECT_EQ(dialer_->Wait(30000), 0);
+}
+
+TEST_F(EntriesEndToEnd, DeleteTakesOnlyANameThatThePhoneBookHolds) {
+    dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
+    HWND main = dialer_->WaitForWindow(L"Tarvolin v3.0.0906", true);
+    ASSERT_NE(main, nullptr);
+    const std::vector<HWND> buttons = HouseButtons(main);
+    ASSERT_EQ(buttons.size(), 7u);
+    HWND del = buttons[buttons.size() - 4];
+    HWND nameBox = NameBoxOfNewConnectionTab(main);
+    ASSERT_NE(nameBox, nullptr);
+    const auto files = Shortcuts();
+
+    TypeInto(nameBox, L"tarvolin-keep"); // an ordinary shortcut's name, no entry's
+    Click(del);
+    HWND box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"当前选择连接不存在,未删除任何连接!"));
+    EXPECT_TRUE(Exists(files[2]));
+    EXPECT_EQ(Entries(), 2u);
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+
+    TypeInto(nameBox, L"我的 宽带");
+    Click(del);
+    box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"当前选择连接已删除!  "));
+    EXPECT_TRUE(WaitUntil([&] { return Entries() == 1; }, 60000)) << "the tool took the entry out";
+    EXPECT_TRUE(Exists(files[0]));
     EXPECT_FALSE(Exists(files[1]));
     EXPECT_TRUE(Exists(files[2]));
     PostMessageW(box, WM_CLOSE, 0, 0);
