@@ -21,8 +21,10 @@ constexpr wchar_t kNoFolder[] = L"Error";
 constexpr wchar_t kNotFound[] = L"错误,无法找到宽带连接程序,刚才建立或许没有成功...";
 constexpr wchar_t kDeleted[] = L"当前选择连接已删除!  ";
 constexpr wchar_t kAllDeleted[] = L"本机所有上网连接已删除!  ";
-// Ours: a typed name that no entry can carry, a tool that does not start, a phone book that cannot be read.
+// Ours: a typed name that no entry can carry or that no entry has, a tool that does not start, a phone book
+// that cannot be read.
 constexpr wchar_t kBadName[] = L"宽带连接名称不能含有 \\ / : * ? \" < > | 等字符,未删除任何连接!";
+constexpr wchar_t kNoSuchEntry[] = L"当前选择连接不存在,未删除任何连接!";
 constexpr wchar_t kNoTool[] = L"无法启动电话簿程序 rasphone,连接未删除!";
 constexpr wchar_t kNoToolForSome[] = L"无法启动电话簿程序 rasphone,有连接未删除!";
 constexpr wchar_t kUnreadable[] = L"无法读取电话簿,未删除任何连接!";
@@ -36,6 +38,15 @@ bool CanNameAnEntry(std::wstring_view name) {
     constexpr std::wstring_view refused = L"\\/:*?\"<>|";
     return std::none_of(name.begin(), name.end(),
                         [&](wchar_t c) { return c < 32 || refused.find(c) != std::wstring_view::npos; });
+}
+
+// Why a typed name is not removed, or null for an entry of the phone book: the box is editable, and only an
+// entry's own name may start the tool and take a desktop shortcut with it.
+const wchar_t* RefusalToRemove(ModConnect& connect, const std::wstring& name) {
+    if (!CanNameAnEntry(name)) return kBadName;
+    const auto names = connect.ReadPhonebookEntryNames();
+    if (!names) return kUnreadable;
+    return Named(names, name) ? nullptr : kNoSuchEntry;
 }
 
 } // namespace
@@ -103,8 +114,8 @@ bool PhonebookEntries::Remove(const std::wstring& entryName) {
 
 void PhonebookEntries::ComDelete_Click() {
     const std::wstring name = view_.EntryNameText();
-    if (!CanNameAnEntry(name)) {
-        view_.ShowMessage(kBadName);
+    if (const wchar_t* refusal = RefusalToRemove(connect_, name)) {
+        view_.ShowMessage(refusal); // the lists and the typed name stay as they were
         return;
     }
     const bool started = Remove(name);

@@ -31,8 +31,9 @@ public:
 };
 
 // The handlers of "生 成", "删 除" and "删除所有": a PPPoE entry made from the tab's name, account and
-// password; the named entry, or every entry of the default phone book, removed by the phone-book tool
-// together with its desktop shortcut; both tabs' entry lists read again afterwards.
+// password; the named entry (only when the phone book holds that name), or every entry of the default phone
+// book, removed by the phone-book tool together with its desktop shortcut; both tabs' entry lists read again
+// afterwards.
 class PhonebookEntries {
 public:
     using AccountSaver = std::function<void(const std::wstring& userName, const std::wstring& password)>;

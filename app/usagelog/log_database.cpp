@@ -14,8 +14,8 @@ constexpr char kSchema[] = "CREATE TABLE Nlog (Id INTEGER PRIMARY KEY, StartTime
                            " Verifier BLOB NOT NULL);";
 constexpr char kColumns[] = "SELECT Id, StartTime, OnTime, SendData, ReceData, BreakNet, Data FROM Nlog";
 constexpr char kTotals[] = "SELECT Count(*), Sum(Data) FROM Nlog";
-// the pattern is a parameter: what the user typed never becomes query text
-constexpr char kStartLike[] = " WHERE StartTime LIKE '%' || ?1 || '%'";
+// the filter's parts are numeric parameters: what the user typed never becomes query text
+constexpr char kStartDateIs[] = " WHERE StartDateIs(StartTime, ?1, ?2, ?3)";
 
 LogError FromSqlite(int rc) {
     switch (rc & 0xff) {
@@ -31,13 +31,32 @@ LogError FromSqlite(int rc) {
     }
 }
 
-sql::Statement Query(sqlite3* db, const char* base, StartPattern pattern, const char* tail = "") {
+sql::Statement Query(sqlite3* db, const char* base, const StartFilter& filter, const char* tail = "") {
     std::string text = base;
-    if (pattern) text += kStartLike;
+    if (filter) text += kStartDateIs;
     text += tail;
     sql::Statement statement(db, text);
-    if (pattern) statement.Bind(1, *pattern);
+    if (filter) statement.Bind(1, filter->Year).Bind(2, filter->Month).Bind(3, filter->Day);
     return statement;
+}
+
+std::optional<std::int64_t> OptionalInteger(sqlite3_value* value) {
+    if (sqlite3_value_type(value) == SQLITE_NULL) return std::nullopt;
+    return sqlite3_value_int64(value);
+}
+
+// StartDateIs(StartTime, year, month, day), NULL for a part that may be any: the filter's own test, so
+// that the count, the total and the list take the same rows.
+void StartDateIs(sqlite3_context* context, int, sqlite3_value** arguments) {
+    std::optional<std::string_view> startTime;
+    if (sqlite3_value_type(arguments[0]) != SQLITE_NULL) {
+        const auto text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+        if (!text) return sqlite3_result_error_nomem(context);  // only a value that is not NULL gets here
+        startTime.emplace(text, static_cast<std::size_t>(sqlite3_value_bytes(arguments[0])));
+    }
+    const StartDateFilter filter{OptionalInteger(arguments[1]), OptionalInteger(arguments[2]),
+                                 OptionalInteger(arguments[3])};
+    sqlite3_result_int(context, filter.Matches(startTime) ? 1 : 0);
 }
 
 LogError ReadVerifier(sqlite3* db, LogVerifier& verifier) {
@@ -69,6 +88,9 @@ LogOpened LogDatabase::Open(const std::wstring& path, std::wstring_view password
     LogVerifier verifier;
     if (LogError error = ReadVerifier(db.get(), verifier); error != LogError::None) return {std::nullopt, error};
     if (!VerifierAccepts(verifier, password)) return {std::nullopt, LogError::WrongPassword};
+    rc = sqlite3_create_function_v2(db.get(), "StartDateIs", 4, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS,
+                                    nullptr, &StartDateIs, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return {std::nullopt, FromSqlite(rc)};
     return {LogDatabase(std::move(db)), LogError::None};
 }
 
@@ -106,9 +128,9 @@ LogError LogDatabase::Append(const UsageRecord& record) {
     return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
 }
 
-LogError LogDatabase::Read(StartPattern pattern, std::vector<UsageRecord>& records) {
+LogError LogDatabase::Read(const StartFilter& filter, std::vector<UsageRecord>& records) {
     records.clear();
-    LogError error = ReadEach(pattern, [&records](const UsageRecordView& r) {
+    LogError error = ReadEach(filter, [&records](const UsageRecordView& r) {
         records.push_back({r.Id, FromUtf8(r.StartTime), FromUtf8(r.OnTime), FromUtf8(r.SendData),
                            FromUtf8(r.ReceData), FromUtf8(r.BreakNet), r.Data});
     });
@@ -116,8 +138,8 @@ LogError LogDatabase::Read(StartPattern pattern, std::vector<UsageRecord>& recor
     return error;
 }
 
-LogError LogDatabase::ReadEach(StartPattern pattern, const std::function<void(const UsageRecordView&)>& visit) {
-    sql::Statement select = Query(db_.get(), kColumns, pattern, " ORDER BY Id");
+LogError LogDatabase::ReadEach(const StartFilter& filter, const std::function<void(const UsageRecordView&)>& visit) {
+    sql::Statement select = Query(db_.get(), kColumns, filter, " ORDER BY Id");
     int rc;
     while ((rc = select.Step()) == SQLITE_ROW) {
         visit({select.Integer(0), select.Utf8(1), select.Utf8(2), select.Utf8(3), select.Utf8(4), select.Utf8(5),
@@ -126,8 +148,8 @@ LogError LogDatabase::ReadEach(StartPattern pattern, const std::function<void(co
     return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
 }
 
-LogError LogDatabase::Total(StartPattern pattern, LogTotals& totals) {
-    sql::Statement select = Query(db_.get(), kTotals, pattern);
+LogError LogDatabase::Total(const StartFilter& filter, LogTotals& totals) {
+    sql::Statement select = Query(db_.get(), kTotals, filter);
     int rc = select.Step();
     if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? LogError::Failed : FromSqlite(rc);
     totals = {select.Integer(0), select.Real(1)};  // a NULL sum reads as 0

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/usagelog/sqlite.h"
+#include "app/usagelog/start_date_filter.h"
 #include "app/usagelog/usage_record.h"
 
 namespace tarvolin::app {
@@ -29,9 +30,8 @@ struct LogTotals {
     double SumOfData = 0;  // 0 when there is no record
 };
 
-// Which records a read takes: every one, or those whose StartTime contains a LIKE pattern
-// ("2009-%-5"). An empty pattern takes every record with a StartTime.
-using StartPattern = std::optional<std::wstring_view>;
+// Which records a read takes: every one, or those that the filter takes by their start date.
+using StartFilter = std::optional<StartDateFilter>;
 
 // One record as the engine hands it over: the texts in UTF-8, valid only during the visit.
 struct UsageRecordView {
@@ -51,10 +51,10 @@ public:
     static LogError Create(const std::wstring& path, std::wstring_view password);
 
     LogError Append(const UsageRecord& record);
-    LogError Read(StartPattern pattern, std::vector<UsageRecord>& records);
+    LogError Read(const StartFilter& filter, std::vector<UsageRecord>& records);
     // Visits the same records in the same order without copying them; a failure may come after visits.
-    LogError ReadEach(StartPattern pattern, const std::function<void(const UsageRecordView&)>& visit);
-    LogError Total(StartPattern pattern, LogTotals& totals);
+    LogError ReadEach(const StartFilter& filter, const std::function<void(const UsageRecordView&)>& visit);
+    LogError Total(const StartFilter& filter, LogTotals& totals);
     LogError Delete(std::int64_t id);
 
 private:

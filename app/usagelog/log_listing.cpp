@@ -4,9 +4,9 @@
 
 namespace tarvolin::app {
 
-LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
+LogError UsageLogListing::Read(const StartFilter& filter, LogDatabase& db) {
     auto rows = std::make_shared<forms::GridRows>();
-    LogError error = db.ReadEach(pattern, [&rows](const UsageRecordView& record) {
+    LogError error = db.ReadEach(filter, [&rows](const UsageRecordView& record) {
         char data[32];  // "%.15g", as the number shows anywhere else
         const auto end = std::to_chars(data, data + sizeof data, record.Data, std::chars_format::general, 15).ptr;
         const std::string_view cells[] = {record.StartTime, record.OnTime,   record.BreakNet,
@@ -14,7 +14,7 @@ LogError UsageLogListing::Read(StartPattern pattern, LogDatabase& db) {
         rows->Add(record.Id, cells);
     });
     LogTotals totals;
-    if (error == LogError::None) error = db.Total(pattern, totals);
+    if (error == LogError::None) error = db.Total(filter, totals);
     if (error != LogError::None) return error;
     rows->Compact();
     rows_ = std::move(rows);
@@ -34,10 +34,10 @@ LogError UsageLogListing::ReadAll() {
     return error;
 }
 
-LogError UsageLogListing::Search(std::wstring_view pattern) {
+LogError UsageLogListing::Search(const StartDateFilter& filter) {
     LogOpened opened = log_.Open();
     if (!opened.Database) return opened.Error;
-    return Read(pattern, *opened.Database);
+    return Read(filter, *opened.Database);
 }
 
 LogError UsageLogListing::Delete(std::int64_t id) {

@@ -23,9 +23,9 @@ public:
 
     // The whole table. On failure the list is empty and the count and total keep their last values.
     LogError ReadAll();
-    // The records whose StartTime contains the pattern (an empty one: every record with a StartTime).
-    // On failure nothing changes.
-    LogError Search(std::wstring_view pattern);
+    // The records that the filter takes by their start date (every part any: every record with a
+    // StartTime). On failure nothing changes.
+    LogError Search(const StartDateFilter& filter);
     // Deletes one record, then lists the whole table again. A failed delete changes nothing.
     LogError Delete(std::int64_t id);
 
@@ -40,7 +40,7 @@ public:
     double TotalSeconds() const { return totalSeconds_; }
 
 private:
-    LogError Read(StartPattern pattern, LogDatabase& db);
+    LogError Read(const StartFilter& filter, LogDatabase& db);
 
     UsageLog log_;
     std::shared_ptr<const forms::GridRows> rows_ = std::make_shared<const forms::GridRows>();

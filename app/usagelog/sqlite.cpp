@@ -26,6 +26,12 @@ Statement& Statement::Bind(int index, std::int64_t value) {
     return *this;
 }
 
+Statement& Statement::Bind(int index, std::optional<std::int64_t> value) {
+    if (value) return Bind(index, *value);
+    if (statement_) Keep(sqlite3_bind_null(statement_.get(), index));
+    return *this;
+}
+
 Statement& Statement::Bind(int index, std::span<const std::uint8_t> blob) {
     if (statement_)
         Keep(sqlite3_bind_blob(statement_.get(), index, blob.data(), static_cast<int>(blob.size()), SQLITE_TRANSIENT));

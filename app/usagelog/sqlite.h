@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ public:
     Statement& Bind(int index, std::wstring_view text);
     Statement& Bind(int index, double value);
     Statement& Bind(int index, std::int64_t value);
+    // NULL for none.
+    Statement& Bind(int index, std::optional<std::int64_t> value);
     Statement& Bind(int index, std::span<const std::uint8_t> blob);
 
     // SQLITE_ROW, SQLITE_DONE or an error code.

@@ -5,7 +5,7 @@
 #include "app/windows/log_window_table.h"
 #include "app/duration_text.h"
 #include "app/message_boxes.h"
-#include "app/usagelog/start_pattern.h"
+#include "app/usagelog/start_date_filter.h"
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/ready/grid.h"
@@ -91,10 +91,10 @@ void ForName::Tell(LogError error) {
 }
 
 void ForName::cmdSearch_Click() {
-    const std::wstring pattern = BuildStartPattern(Get<forms::ComboBox>(L"Combo1").Text(),
-                                                   Get<forms::ComboBox>(L"Combo2").Text(),
-                                                   Get<forms::ComboBox>(L"Combo3").Text());
-    if (LogError error = listing_.Search(pattern); error != LogError::None) return Tell(error);
+    const StartDateFilter filter =
+        BuildStartDateFilter(Get<forms::ComboBox>(L"Combo1").Text(), Get<forms::ComboBox>(L"Combo2").Text(),
+                             Get<forms::ComboBox>(L"Combo3").Text());
+    if (LogError error = listing_.Search(filter); error != LogError::None) return Tell(error);
     ShowListing();
     ShowCount();
     ShowTotal();

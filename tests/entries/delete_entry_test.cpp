@@ -37,12 +37,37 @@ TEST_F(DeleteEntries, DeleteStartsTheToolWithTheNameAsOneArgumentAndRemovesItsSh
     EXPECT_EQ(view.events, (Strings{L"refill", std::wstring(L"box:") + kDeleted, L"doevents"}));
 }
 
-TEST_F(DeleteEntries, ANameWithoutEntryOrShortcutIsStillReportedDeleted) {
-    view.entryName = L"没有这个";
+TEST_F(DeleteEntries, ANameThatIsNoEntryDeletesNothingAndSaysSo) {
+    ras.AddEntry(L"宽带连接");
+    ras.AddEntry(L"我的 宽带");
+    // an ordinary program's shortcut, an entry's name with a blank or the extension more, a name of nothing
+    for (const wchar_t* name : {L"其他", L"我的 宽带 ", L"宽带连接.lnk", L"没有这个", L""}) {
+        SCOPED_TRACE(testing::Message() << platform::ToSystemCodePage(name));
+        started.clear();
+        view.events.clear();
+        view.entryName = name;
+
+        entries.ComDelete_Click();
+
+        EXPECT_TRUE(started.empty());
+        EXPECT_EQ(desktop.Files().size(), 5u);
+        EXPECT_EQ(view.events, Strings{L"box:当前选择连接不存在,未删除任何连接!"}) << "the lists stay as they were";
+        EXPECT_EQ(EntryNames().size(), 2u);
+    }
+    ras.AddEntry(L"ADSL");
+    view.entryName = L"adsl";
+    started.clear();
     entries.ComDelete_Click();
-    EXPECT_EQ(started, Strings{L"rasphone -r \"没有这个\""});
+    EXPECT_TRUE(started.empty()) << "entry names are compared exactly";
+}
+
+TEST_F(DeleteEntries, AnUnreadablePhoneBookDeletesNothing) {
+    ras.AddEntry(L"宽带连接");
+    ras.line.state.enumEntriesError = platform::ERROR_CANNOT_OPEN_PHONEBOOK;
+    entries.ComDelete_Click();
+    EXPECT_TRUE(started.empty());
     EXPECT_EQ(desktop.Files().size(), 5u);
-    EXPECT_EQ(view.Boxes(), Strings{kDeleted});
+    EXPECT_EQ(view.events, Strings{L"box:无法读取电话簿,未删除任何连接!"});
 }
 
 TEST_F(DeleteEntries, ANameThatIsNoFileNameDeletesNothingAndSaysWhy) {
@@ -67,8 +92,9 @@ TEST_F(DeleteEntries, ANameThatIsNoFileNameDeletesNothingAndSaysWhy) {
 
 TEST_F(DeleteEntries, NamesThatCanBeEntriesButNoShortcutReachOnlyTheTool) {
     desktop.Put(L"../victim.lnk");
-    for (const wchar_t* name : {L"", L".", L"..", L"CON", L"nul.txt"}) {
+    for (const wchar_t* name : {L".", L"..", L"CON", L"nul.txt"}) {
         SCOPED_TRACE(testing::Message() << platform::ToSystemCodePage(name));
+        ras.AddEntry(name);
         started.clear();
         view.events.clear();
         view.entryName = name;
@@ -84,6 +110,7 @@ TEST_F(DeleteEntries, NamesThatCanBeEntriesButNoShortcutReachOnlyTheTool) {
 }
 
 TEST_F(DeleteEntries, AToolThatCannotStartKeepsTheShortcutAndIsToldAsAFailure) {
+    ras.AddEntry(L"宽带连接");
     toolStarts = false;
     entries.ComDelete_Click();
     EXPECT_EQ(desktop.Files().size(), 5u);
@@ -91,6 +118,7 @@ TEST_F(DeleteEntries, AToolThatCannotStartKeepsTheShortcutAndIsToldAsAFailure) {
 }
 
 TEST_F(DeleteEntries, AnUnknownDesktopDeletesNoShortcut) {
+    ras.AddEntry(L"宽带连接");
     entries.desktopFolder = [] { return std::wstring(); };
     entries.ComDelete_Click();
     EXPECT_EQ(started.size(), 1u);

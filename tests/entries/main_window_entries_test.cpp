@@ -109,5 +109,21 @@ TEST_F(MainWindowEntries, DeleteTakesTheNameFromTheNewConnectionTab) {
     EXPECT_EQ(Prompts(), Strings{L"当前选择连接已删除!  "});
 }
 
+TEST_F(MainWindowEntries, DeleteOfANameThatIsNoEntryIsToldOverTheMainWindowAndKeepsTheTypedName) {
+    ras.AddEntry(L"宽带连接");
+    Main().ListPhonebookEntries(Combo(L"ComName2"));
+    Combo(L"ComName2").SetText(L"记事本");
+
+    Click(Button(L"ComDelete"));
+
+    EXPECT_TRUE(started.empty());
+    ASSERT_EQ(Prompts(), Strings{L"当前选择连接不存在,未删除任何连接!"});
+    EXPECT_EQ(boxes.shown[0].caption, L"提示");
+    EXPECT_EQ(boxes.shown[0].flags, 0);
+    EXPECT_EQ(boxes.shown[0].owner, &Main());
+    EXPECT_EQ(Combo(L"ComName2").Text(), L"记事本");
+    EXPECT_EQ(Items(L"ComName2"), Strings{L"宽带连接"});
+}
+
 } // namespace
 } // namespace tarvolin::test

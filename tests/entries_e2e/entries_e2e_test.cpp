@@ -24,17 +24,17 @@ BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
-// The house-size buttons (975 x 375 twips at 96 DPI) by left: each tab's controls stand in a band of its
-// own, so tab 1's "生 成", "删 除", "删除所有" come right before tab 0's "连接" and "断开".
-std::vector<HWND> HouseButtons(HWND main) {
+// The main window's children of that class and size in pixels (a height of -1: any), by left. Each tab's
+// controls stand in a band of their own, tab 1's left of tab 0's.
+std::vector<HWND> ChildrenByLeft(HWND main, const wchar_t* className, LONG width, LONG height = -1) {
     std::vector<HWND> all, found;
     EnumChildWindows(main, CollectChild, reinterpret_cast<LPARAM>(&all));
     for (HWND child : all) {
         wchar_t name[64];
         RECT r;
         GetWindowRect(child, &r);
-        if (GetClassNameW(child, name, 64) && std::wstring(name) == L"TarvolinUserControl" && r.right - r.left == 65 &&
-            r.bottom - r.top == 25)
+        if (GetClassNameW(child, name, 64) && std::wstring(name) == className && r.right - r.left == width &&
+            (height < 0 || r.bottom - r.top == height))
             found.push_back(child);
     }
     std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
@@ -44,6 +44,10 @@ std::vector<HWND> HouseButtons(HWND main) {
         return ra.left < rb.left;
     });
     return found;
+}
+
+void TypeInto(HWND combo, const wchar_t* text) {
+    SendMessageW(FindWindowExW(combo, nullptr, L"Edit", nullptr), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
 }
 
 void Click(HWND button) {
@@ -89,17 +93,23 @@ protected:
     }
     std::size_t Entries() const { return rasline::ReadState(statePath_).entries.size(); }
 
+    // Starts the dialer and answers its house-size buttons (975 x 375 twips at 96 DPI) by left, so tab 1's
+    // "生 成", "删 除", "删除所有" come right before tab 0's "连接" and "断开"; none when it shows no window.
+    std::vector<HWND> StartDialer() {
+        dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
+        main_ = dialer_->WaitForWindow(L"Tarvolin v3.0.0906", true);
+        return main_ ? ChildrenByLeft(main_, L"TarvolinUserControl", 65, 25) : std::vector<HWND>{};
+    }
+
     RunFolder folder_{L"entries"};
     std::wstring statePath_;
     std::wstring desktop_;
     std::unique_ptr<DialerProcess> dialer_;
+    HWND main_ = nullptr;
 };
 
 TEST_F(EntriesEndToEnd, DeleteAllRemovesEveryEntryAndItsShortcutOnly) {
-    dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
-    HWND main = dialer_->WaitForWindow(L"Tarvolin v3.0.0906", true);
-    ASSERT_NE(main, nullptr);
-    const std::vector<HWND> buttons = HouseButtons(main);
+    const std::vector<HWND> buttons = StartDialer();
     ASSERT_EQ(buttons.size(), 7u);
     HWND delAll = buttons[buttons.size() - 3];
     ASSERT_TRUE(IsWindowEnabled(delAll)) << "the phone book has entries";
@@ -113,6 +123,40 @@ TEST_F(EntriesEndToEnd, DeleteAllRemovesEveryEntryAndItsShortcutOnly) {
     EXPECT_TRUE(WaitUntil([&] { return Entries() == 0; }, 60000)) << "one tool per entry, each removing its own";
     const auto files = Shortcuts();
     EXPECT_FALSE(Exists(files[0]));
+    EXPECT_FALSE(Exists(files[1]));
+    EXPECT_TRUE(Exists(files[2]));
+    PostMessageW(box, WM_CLOSE, 0, 0);
+
+    Click(buttons.front()); // "退出"
+    EXPECT_EQ(dialer_->Wait(30000), 0);
+}
+
+TEST_F(EntriesEndToEnd, DeleteTakesOnlyANameThatThePhoneBookHolds) {
+    const std::vector<HWND> buttons = StartDialer();
+    ASSERT_EQ(buttons.size(), 7u);
+    HWND del = buttons[buttons.size() - 4];
+    const std::vector<HWND> nameBoxes = ChildrenByLeft(main_, L"ComboBox", 257); // 3855 twips wide
+    ASSERT_EQ(nameBoxes.size(), 2u);
+    HWND nameBox = nameBoxes[0]; // the new-connection tab's
+    const auto files = Shortcuts();
+
+    TypeInto(nameBox, L"tarvolin-keep"); // an ordinary shortcut's name, no entry's
+    Click(del);
+    HWND box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"当前选择连接不存在,未删除任何连接!"));
+    EXPECT_TRUE(Exists(files[2]));
+    EXPECT_EQ(Entries(), 2u);
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+
+    TypeInto(nameBox, L"我的 宽带");
+    Click(del);
+    box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"当前选择连接已删除!  "));
+    EXPECT_TRUE(WaitUntil([&] { return Entries() == 1; }, 60000)) << "the tool took the entry out";
+    EXPECT_TRUE(Exists(files[0]));
     EXPECT_FALSE(Exists(files[1]));
     EXPECT_TRUE(Exists(files[2]));
     PostMessageW(box, WM_CLOSE, 0, 0);

@@ -117,7 +117,7 @@ TEST_F(LogWindow, EmptyTableShowsZeroAndDeleteDoesNothing) {
     EXPECT_TRUE(boxes_.shown.empty());
 }
 
-TEST_F(LogWindow, SearchFindsTheStartsThatContainThePattern) {
+TEST_F(LogWindow, SearchFindsTheStartsByTheNumbersOfTheirDate) {
     Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10},
             {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20},
             {0, L"2009-1-15 09:00:00", L"", L"", L"", L"", 40},
@@ -135,18 +135,18 @@ TEST_F(LogWindow, SearchFindsTheStartsThatContainThePattern) {
           L"2009-09-06 14:03:05", L"2009-10-6 12:00:00"},
          L"总耗时: 00:10:30"},
         {L"2009", L"所有", L"5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}, L"总耗时: 00:00:30"},
-        {L"2009", L"1", L"1", {L"2009-1-15 09:00:00"}, L"总耗时: 00:00:40"},
-        // month 5 holds "-5" too
-        {L"所有", L"所有", L"5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2010-5-1 07:00:00"},
-         L"总耗时: 00:01:50"},
-        // the zero-padded start is found from 10 up only
-        {L"所有", L"所有", L"6", {L"2009-10-6 12:00:00"}, L"总耗时: 00:05:20"},
-        {L"2009", L"9", L"所有", {}, L"总耗时: 00:00:00"},
+        {L"2009", L"1", L"1", {}, L"总耗时: 00:00:00"},  // not the 15th
+        {L"所有", L"1", L"所有", {L"2009-1-15 09:00:00"}, L"总耗时: 00:00:40"},  // not October or December
+        {L"所有", L"所有", L"5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}, L"总耗时: 00:00:30"},  // not May
+        // the hand entry's zero-padded start is day 6 and month 9 as well
+        {L"所有", L"所有", L"6", {L"2009-09-06 14:03:05", L"2009-10-6 12:00:00"}, L"总耗时: 00:08:00"},
+        {L"2009", L"9", L"所有", {L"2009-09-06 14:03:05"}, L"总耗时: 00:02:40"},
         {L"2009", L"所有", L"所有",
          {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2009-1-15 09:00:00", L"2009-09-06 14:03:05",
           L"2009-10-6 12:00:00"},
          L"总耗时: 00:09:10"},
-        // a quote is an ordinary character
+        // a box that holds no number finds nothing, and the search still runs
+        {L"", L"所有", L"所有", {}, L"总耗时: 00:00:00"},
         {L"20'09", L"所有", L"所有", {}, L"总耗时: 00:00:00"},
         {L"2010' OR '1'='1", L"所有", L"所有", {}, L"总耗时: 00:00:00"},
     };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "app/usagelog/log_database.h"
+#include "app/usagelog/sqlite.h"
 #include "app/usagelog/utf8.h"
 #include "tests/usagelog/log_fixture.h"
 
@@ -28,9 +31,9 @@ protected:
         return std::move(*opened.Database);
     }
 
-    std::vector<std::wstring> StartsFound(LogDatabase& db, std::wstring_view pattern) {
+    std::vector<std::wstring> StartsFound(LogDatabase& db, const tarvolin::app::StartFilter& filter) {
         std::vector<UsageRecord> records;
-        EXPECT_EQ(db.Read(pattern, records), LogError::None);
+        EXPECT_EQ(db.Read(filter, records), LogError::None);
         std::vector<std::wstring> starts;
         for (const auto& r : records) starts.push_back(r.StartTime);
         return starts;
@@ -83,39 +86,70 @@ TEST_F(LogDatabaseTest, DeleteTakesOneRecordAndTotalsFollow) {
     EXPECT_EQ(records[1].Data, 3600.0);
 }
 
-TEST_F(LogDatabaseTest, PatternsMatchStartTimeAsText) {
+TEST_F(LogDatabaseTest, FiltersTakeTheStartDateAsNumbersAndTotalsFollowTheSameRows) {
     LogDatabase db = Open();
-    for (const wchar_t* start : {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2009-1-15 09:00:00",
-                                 L"2010-5-1 07:00:00", L"2009-09-06 14:03:05", L"O'Neil"})
-        ASSERT_EQ(db.Append({0, start, L"", L"", L"", L"", 10}), LogError::None);
+    const wchar_t* const starts[] = {L"2009-1-1 10:00:00",  L"2009-1-10 10:00:00", L"2009-1-19 10:00:00",
+                                     L"2009-10-1 10:00:00", L"2009-12-5 08:00:00", L"2009-09-06 14:03:05",
+                                     L"2010-9-6 07:00:00",  L"2009/9/6 12:00:00",  L"O'Neil"};
+    double seconds = 1;
+    for (const wchar_t* start : starts) {
+        ASSERT_EQ(db.Append({0, start, L"", L"", L"", L"", seconds}), LogError::None);
+        seconds *= 2;  // each set of rows has a total of its own
+    }
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open_v2(tarvolin::app::Utf8(path_).c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+        tarvolin::app::sql::unique_database writer(raw);
+        ASSERT_EQ(tarvolin::app::sql::Execute(writer.get(), "INSERT INTO Nlog (Data) VALUES (1024)"), SQLITE_OK);
+    }
 
     using Starts = std::vector<std::wstring>;
-    struct Case {
-        std::wstring_view pattern;
+    using tarvolin::app::BuildStartDateFilter;
+    const struct {
+        const wchar_t *year, *month, *day;
         Starts found;
+    } cases[] = {
+        {L"所有", L"所有", L"所有", Starts(std::begin(starts), std::end(starts))},  // no date is needed, a start is
+        {L"所有", L"所有", L"1", {L"2009-1-1 10:00:00", L"2009-10-1 10:00:00"}},    // not 10 to 19
+        {L"所有", L"1", L"所有", {L"2009-1-1 10:00:00", L"2009-1-10 10:00:00", L"2009-1-19 10:00:00"}},  // not 10-12
+        {L"所有", L"1", L"1", {L"2009-1-1 10:00:00"}},
+        {L"所有", L"9", L"所有", {L"2009-09-06 14:03:05", L"2010-9-6 07:00:00"}},  // zero-padded or not
+        {L"所有", L"所有", L"6", {L"2009-09-06 14:03:05", L"2010-9-6 07:00:00"}},
+        {L"2009", L"9", L"6", {L"2009-09-06 14:03:05"}},
+        {L"2009", L"所有", L"1", {L"2009-1-1 10:00:00", L"2009-10-1 10:00:00"}},
+        {L"2009", L"所有", L"所有",
+         {L"2009-1-1 10:00:00", L"2009-1-10 10:00:00", L"2009-1-19 10:00:00", L"2009-10-1 10:00:00",
+          L"2009-12-5 08:00:00", L"2009-09-06 14:03:05"}},
+        {L"2010", L"09", L"06", {L"2010-9-6 07:00:00"}},
+        {L"2011", L"所有", L"所有", {}},
+        {L"", L"所有", L"所有", {}},
+        {L"所有", L"所有", L"'", {}},
+        {L"2009' OR 1=1 --", L"所有", L"所有", {}},
     };
-    const Case cases[] = {
-        {L"2009-%-5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}},
-        {L"2009-1-1", {L"2009-1-15 09:00:00"}},
-        {L"-5", {L"2009-3-5 10:00:00", L"2009-12-5 08:00:00", L"2010-5-1 07:00:00"}},
-        {L"-9-", {}},  // a zero-padded month is not month 9
-        {L"'", {L"O'Neil"}},  // a quote is a character like any other
-        {L"' OR 1=1 --", {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(StartsFound(db, c.pattern), c.found) << std::wstring(c.pattern).size();
-
-    LogTotals totals;
-    ASSERT_EQ(db.Total(L"2009-%-5", totals), LogError::None);
-    EXPECT_EQ(totals.Count, 2);
-    EXPECT_DOUBLE_EQ(totals.SumOfData, 20.0);
-    EXPECT_EQ(StartsFound(db, L"").size(), 6u);  // two wildcards: every record with a start
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::wstring(c.year).size() << "|" << std::wstring(c.month).size() << "|"
+                                        << std::wstring(c.day).size() << " " << c.found.size());
+        const auto filter = BuildStartDateFilter(c.year, c.month, c.day);
+        EXPECT_EQ(StartsFound(db, filter), c.found);
+        double expected = 0;
+        for (std::size_t i = 0; i < std::size(starts); ++i)
+            if (std::find(c.found.begin(), c.found.end(), starts[i]) != c.found.end()) expected += 1 << i;
+        LogTotals totals{-1, -1};
+        ASSERT_EQ(db.Total(filter, totals), LogError::None);
+        EXPECT_EQ(totals.Count, static_cast<std::int64_t>(c.found.size()));
+        EXPECT_DOUBLE_EQ(totals.SumOfData, expected);
+    }
+    EXPECT_EQ(StartsFound(db, std::nullopt).size(), std::size(starts) + 1) << "a read of the whole table";
+    std::vector<UsageRecord> stored;
+    ASSERT_EQ(db.Read(std::nullopt, stored), LogError::None);
+    EXPECT_EQ(stored[5].StartTime, L"2009-09-06 14:03:05") << "the stored text stays as it was written";
 }
 
 TEST_F(LogDatabaseTest, CreateNeverReplacesAFile) {
     ASSERT_EQ(Open().Append({0, L"kept", L"", L"", L"", L"", 1}), LogError::None);
     EXPECT_NE(LogDatabase::Create(path_, L"other"), LogError::None);
     LogDatabase db = Open();
-    EXPECT_EQ(StartsFound(db, L"kept").size(), 1u);
+    EXPECT_EQ(StartsFound(db, std::nullopt), std::vector<std::wstring>{L"kept"});
 }
 
 TEST(LogDatabase, OpensNothingThatIsNotItsLog) {
