@@ -596,6 +596,15 @@ void Form::RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam) {
 LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     switch (msg) {
     case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
+    case WM_QUERYENDSESSION: {
+        if (unloading_) return TRUE;
+        bool cancel = false;
+        QueryUnload.Raise(cancel, UnloadMode::AppWindows);
+        return cancel ? FALSE : TRUE;
+    }
+    case WM_ENDSESSION:
+        if (!unloading_) EndSession.Raise(wParam != FALSE);  // also inside the load's own boxes
+        return 0;
     case WM_ERASEBKGND: {
         RECT client;
         GetClientRect(hWnd(), &client);

@@ -145,6 +145,10 @@ public:
     Event<> Resize;
     Event<bool& /*cancel*/, UnloadMode> QueryUnload;
     Event<bool& /*cancel*/> UnloadEvent;
+    // Windows ends the session (log-off, shutdown, restart): it first asks every top-level window, which
+    // raises QueryUnload with AppWindows (a cancel answers no), then tells each whether the end goes on.
+    // On a true ending the system ends the program after the handler, without an unload.
+    Event<bool /*ending*/> EndSession;
     // Button 1/2/4, Shift 1/2/4, X and Y in twips. The tray icon's callback arrives here: its
     // mouse message is X divided by the twips per pixel.
     Event<int /*button*/, int /*shift*/, float /*x*/, float /*y*/> MouseMove;

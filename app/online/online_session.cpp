@@ -41,9 +41,12 @@ void OnlineSession::Open(StartTag tag) {
     redialHeld_ = false;
 }
 
+OnlinePeriod OnlineSession::OpenPeriod() const {
+    return {book_.OnlineStartText(), OnlineElapsedSeconds(), SentKB, ReceivedKB};
+}
+
 void OnlineSession::EndPeriod(std::wstring_view breakNet, TrafficForm form) {
-    const OnlinePeriod period{book_.OnlineStartText(), OnlineElapsedSeconds(), SentKB, ReceivedKB};
-    writer_.WriteOnlineRecord(period, breakNet, form);
+    writer_.WriteOnlineRecord(OpenPeriod(), breakNet, form);
     book_.Close();
 }
 
@@ -106,6 +109,13 @@ void OnlineSession::QueryUnload() {
     writer_.ReportFailure();
 }
 
+void OnlineSession::WindowsSessionEnds() {
+    sessionEnded_ = true;
+    if (!book_.OnlineOpen()) return;
+    writer_.WriteAtSessionEnd(OpenPeriod(), NetStatss() + L"软件退出");
+    book_.Close();  // written once: a later exit, unload or second notice finds no period
+}
+
 void OnlineSession::ResetAtLoad() {
     book_.Close();
     hasDialled_ = false;
@@ -132,8 +142,9 @@ void OnlineSession::EndScheduled(std::wstring_view breakNet) {
 }
 
 void OnlineSession::MonitorTick() {
-    // after the exit nothing is followed any more: a box of the unload must not dial again
-    if (inTick_ || exitRequested_) return;
+    // after the exit nothing is followed any more: a box of the unload must not dial again; nor after the
+    // session's end, while the system has yet to end the program
+    if (inTick_ || exitRequested_ || sessionEnded_) return;
     TickGuard guard(inTick_);
 
     // one read of the line serves every step of the tick

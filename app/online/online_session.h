@@ -46,6 +46,10 @@ public:
     void QueryUnload();
     // Timer1, every 200 ms.
     void MonitorTick();
+    // Windows ends the session (log-off, shutdown, restart, the scheduled power action): the open period
+    // is logged as the exit logs it, at once and without a box, and nothing is followed any more, since
+    // the system ends the program. The line is left to the system.
+    void WindowsSessionEnds();
 
     // The main window's load: no period open or owned, no start tag, nothing dialled, whatever a tick
     // inside a box of an earlier load step found.
@@ -67,6 +71,7 @@ public:
 
     const OnlineBookkeeping& Book() const { return book_; }
     bool ExitRequested() const { return exitRequested_; }
+    bool SessionEnded() const { return sessionEnded_; }
     bool HasDialled() const { return hasDialled_; }
     int RedialFailures() const { return redialFailures_; }
     int DropSeconds() const { return dropSeconds_; }
@@ -74,6 +79,7 @@ public:
 
 private:
     void Open(StartTag tag);
+    OnlinePeriod OpenPeriod() const;
     // Writes the open period's record and closes it; the writer's failure is told after the close.
     void EndPeriod(std::wstring_view breakNet, TrafficForm form = TrafficForm::MB);
     void EndScheduled(std::wstring_view breakNet);
@@ -90,6 +96,7 @@ private:
     ScheduledDisconnect schedule_;
     bool hasDialled_ = false;
     bool exitRequested_ = false;
+    bool sessionEnded_ = false;
     // The user's or the scheduled disconnect meant the line to stay down: no re-dial until a period opens.
     bool redialHeld_ = false;
     // One try per count of DropSeconds: a dial that fails fast is not tried again on the next tick.

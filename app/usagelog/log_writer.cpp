@@ -4,13 +4,13 @@
 
 namespace tarvolin::app {
 
+LogError UsageLogWriter::Append(const UsageLog& log, const UsageRecord& record) {
+    LogOpened opened = log.Open();
+    return opened.Database ? opened.Database->Append(record) : opened.Error;
+}
+
 bool UsageLogWriter::WriteOnlineRecord(const OnlinePeriod& period, std::wstring_view breakNet, TrafficForm form) {
-    const UsageRecord record = OnlineRecord(period, breakNet, form);
-    LogError error;
-    {
-        LogOpened opened = log_.Open();
-        error = opened.Database ? opened.Database->Append(record) : opened.Error;
-    }
+    const LogError error = Append(log_, OnlineRecord(period, breakNet, form));
     if (error == LogError::None) {
         failing_ = false;  // a failure not yet told stays to be told: its record is lost all the same
         return true;
@@ -18,6 +18,11 @@ bool UsageLogWriter::WriteOnlineRecord(const OnlinePeriod& period, std::wstring_
     if (!failing_) unreported_ = error;
     failing_ = true;
     return false;
+}
+
+bool UsageLogWriter::WriteAtSessionEnd(const OnlinePeriod& period, std::wstring_view breakNet) {
+    return Append(log_.WaitingAtMost(kSessionEndBusyTimeout), OnlineRecord(period, breakNet, TrafficForm::MB)) ==
+           LogError::None;
 }
 
 void UsageLogWriter::ReportFailure() {

@@ -19,6 +19,11 @@ public:
     // next tick meet the same period before the caller has closed it.
     bool WriteOnlineRecord(const OnlinePeriod& period, std::wstring_view breakNet, TrafficForm form);
 
+    // The same record in the MB form while Windows ends the session: a busy log is waited for only
+    // briefly, so the shutdown is not held up, and a record that cannot be stored is lost without a word
+    // (a box then would hold the shutdown up, and the program is ending). True when stored.
+    bool WriteAtSessionEnd(const OnlinePeriod& period, std::wstring_view breakNet);
+
     // The message for the first failure of a run of failures (a run ends with a stored record), shown
     // once in a themed box. The caller runs it after it has closed the period.
     void ReportFailure();
@@ -26,6 +31,8 @@ public:
     const UsageLog& Log() const { return log_; }
 
 private:
+    static LogError Append(const UsageLog& log, const UsageRecord& record);
+
     UsageLog log_;
     bool failing_ = false;                // the last write failed
     std::optional<LogError> unreported_;  // the failure that began a run, not yet told

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+
 #include "app/usagelog/log_password.h"
 
 namespace tarvolin::app {
@@ -18,6 +20,10 @@ LogOpened UsageLog::Open() const {
     LogOpened opened = LogDatabase::Open(path_, *password, busyTimeout_);
     SecureZeroMemory(password->data(), password->size() * sizeof(wchar_t));
     return opened;
+}
+
+UsageLog UsageLog::WaitingAtMost(std::chrono::milliseconds limit) const {
+    return UsageLog(path_, password_, std::min(busyTimeout_, limit));
 }
 
 } // namespace tarvolin::app

@@ -108,6 +108,7 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
     Resize.Connect([this] { Form_Resize(); });
     QueryUnload.Connect([this](bool& cancel, forms::UnloadMode mode) { Form_QueryUnload(cancel, mode); });
     UnloadEvent.Connect([this](bool& cancel) { Form_Unload(cancel); });
+    EndSession.Connect([this](bool ending) { Form_EndSession(ending); });
 }
 
 ForMain::~ForMain() {
@@ -276,6 +277,10 @@ void ForMain::Form_Unload(bool& Cancel) {
     for (forms::Form* form : forms::LoadedForms())
         if (form != this) form->Unload();
     platform::CurrentTrayIcon().Notify(platform::kNimDelete, TrayIconData);
+}
+
+void ForMain::Form_EndSession(bool Ending) {
+    if (Ending) online_.WindowsSessionEnds();  // a called-off end leaves the period open
 }
 
 void ForMain::ComConnect_Click() {

@@ -81,6 +81,8 @@ public:
     void Form_Resize();
     void Form_QueryUnload(bool& Cancel, forms::UnloadMode UnloadMode);
     void Form_Unload(bool& Cancel);
+    // Windows ends the session, or tells that an end it asked about is called off.
+    void Form_EndSession(bool Ending);
     void ComConnect_Click();
     void ComBreak_Click();
     void ComExit_Click();

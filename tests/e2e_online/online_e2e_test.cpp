@@ -4,12 +4,17 @@
 
 #include <windows.h>
 
+#include <sqlite3.h>
+
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
 #include "app/settings/account_password.h"
+#include "app/usagelog/sqlite.h"
 #include "app/usagelog/usage_log.h"
+#include "app/usagelog/utf8.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
 #include "tools/rasline/state_file.h"
@@ -68,6 +73,76 @@ template <class Condition> bool HoldsFor(DWORD milliseconds, Condition condition
 void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+// The end of the Windows session, as the system's own messages bring it.
+constexpr UINT kQueryEndSession = 0x0011, kEndSession = 0x0016;
+// how long Windows waits for a window's answer before it takes the program for hung
+constexpr UINT kWindowsWaitsMs = 5000;
+
+// The session ended as Wine's own power-off ends it (its ExitWindowsEx runs this command): every program's
+// windows are asked, then told, and a program still there afterwards is ended.
+long EndTheSession() {
+    wchar_t system[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+    return test::RunToEnd(std::wstring(system, length) + L"\\wineboot.exe", L"--end-session --shutdown");
+}
+
+// What Windows does at the end of a session, here to the dialer alone: each of its top-level windows gets
+// the message and must answer within the time Windows waits. False when one did not; agreed tells whether
+// every answer was yes (what WM_QUERYENDSESSION asks).
+bool SendToEveryWindow(const DialerProcess& dialer, UINT message, WPARAM wParam, bool* agreed = nullptr) {
+    bool answered = true;
+    if (agreed) *agreed = true;
+    for (HWND window : dialer.Windows()) {
+        DWORD_PTR result = 0;
+        if (!SendMessageTimeoutW(window, message, wParam, 0, SMTO_NORMAL, kWindowsWaitsMs, &result))
+            answered = false;
+        else if (agreed && result == FALSE)
+            *agreed = false;
+    }
+    return answered;
+}
+
+std::vector<HWND> VisibleWindows(const DialerProcess& dialer) {
+    std::vector<HWND> visible;
+    for (HWND window : dialer.Windows())
+        if (IsWindowVisible(window)) visible.push_back(window);
+    return visible;
+}
+
+struct NlogRow {
+    std::wstring startTime, onTime, sendData, receData, breakNet;
+    double data = 0;
+};
+
+// The usage log of the dialer's folder read by plain SQL, past the program's own reader.
+std::wstring LogPath(const RunFolder& folder) {
+    return folder.Path() + L"\\NetLogs.dll";
+}
+std::vector<NlogRow> ReadNlog(const std::wstring& path) {
+    std::vector<NlogRow> rows;
+    app::sql::unique_database db;
+    EXPECT_EQ(sqlite3_open_v2(app::Utf8(path).c_str(), db.put(), SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    app::sql::Statement select(db.get(), "SELECT StartTime, OnTime, SendData, ReceData, BreakNet, Data FROM Nlog"
+                                         " ORDER BY Id");
+    int rc;
+    while ((rc = select.Step()) == SQLITE_ROW)
+        rows.push_back(
+            {select.Text(0), select.Text(1), select.Text(2), select.Text(3), select.Text(4), select.Real(5)});
+    EXPECT_EQ(rc, SQLITE_DONE);
+    return rows;
+}
+
+// The user's short date, as the dialer starts a period's StartTime.
+std::wstring ShortDateNow() {
+    wchar_t text[64];
+    const int length = GetDateFormatW(LOCALE_USER_DEFAULT, DATE_SHORTDATE, nullptr, nullptr, text, 64);
+    return std::wstring(text, length > 0 ? static_cast<std::size_t>(length - 1) : 0);
+}
+
+std::wstring TwoDigits(long value) {
+    return (value < 10 ? L"0" : L"") + std::to_wstring(value);
 }
 
 class OnlineEndToEnd : public ::testing::Test {
@@ -221,6 +296,96 @@ TEST_F(OnlineEndToEnd, AFailedDialSaysSoAndStillKeepsTheAccountProtected) {
     EXPECT_EQ(forms::GetSetting(L"Tarvolin", L"Data", L"UserName", L""), L"user01");
     Exit();
     EXPECT_TRUE(Ends().empty());
+}
+
+// The session ends while online: the period is logged as the exit logs it, with its true length, and the
+// dialer ends with the system.
+TEST_F(OnlineEndToEnd, TheSessionsEndLogsTheOpenPeriodAsTheExitDoes) {
+    const std::wstring dateAtClick = ShortDateNow();
+    const DWORD clicked = GetTickCount();
+    Connect();
+    const DWORD up = GetTickCount();
+    const std::wstring dateWhenUp = ShortDateNow();
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) != FALSE; }));
+    EXPECT_TRUE(HoldsFor(1500, [&] { return Ends().empty(); }));
+
+    const DWORD ending = GetTickCount();
+    ASSERT_EQ(EndTheSession(), 0);
+    const DWORD ended = GetTickCount();
+    EXPECT_NE(dialer_->Wait(10000), -1) << "the dialer ends with the session";
+
+    const std::vector<NlogRow> rows = ReadNlog(LogPath(folder_));
+    ASSERT_EQ(rows.size(), 1u);
+    const NlogRow& row = rows[0];
+    EXPECT_EQ(row.breakNet, L"正常连接/软件退出");
+    EXPECT_GE(row.data, (ending - up) / 1000.0 - 0.5) << "from the dial's end to the session's end";
+    EXPECT_LE(row.data, (ended - clicked) / 1000.0 + 0.5);
+    ASSERT_LT(row.data, 59.0);
+    const long floor = static_cast<long>(std::floor(row.data)), ceil = static_cast<long>(std::ceil(row.data));
+    EXPECT_TRUE(row.onTime == L"00:00:" + TwoDigits(floor) || row.onTime == L"00:00:" + TwoDigits(ceil)) << row.onTime;
+    EXPECT_TRUE(row.startTime.starts_with(dateAtClick + L" ") || row.startTime.starts_with(dateWhenUp + L" "))
+        << row.startTime;
+    EXPECT_TRUE(row.sendData.ends_with(L" MB")) << row.sendData; // the exit's units
+    EXPECT_TRUE(row.receData.ends_with(L" MB")) << row.receData;
+}
+
+TEST_F(OnlineEndToEnd, ACalledOffSessionEndWritesNothingAndTheLaterExitLogsThePeriodOnce) {
+    Connect();
+    const DWORD up = GetTickCount();
+    bool agreed = false;
+    ASSERT_TRUE(SendToEveryWindow(*dialer_, kQueryEndSession, 0, &agreed));
+    EXPECT_TRUE(agreed) << "the dialer never holds the end up";
+    ASSERT_TRUE(SendToEveryWindow(*dialer_, kEndSession, FALSE)); // another program said no
+    EXPECT_TRUE(Ends().empty());
+    EXPECT_TRUE(HoldsFor(1000, [&] { return dialer_->Running() && LineUp() && Ends().empty(); }))
+        << "the period goes on";
+
+    const DWORD exiting = GetTickCount();
+    Exit();
+    const std::vector<NlogRow> rows = ReadNlog(LogPath(folder_));
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].breakNet, L"正常连接/软件退出");
+    EXPECT_GE(rows[0].data, (exiting - up) / 1000.0 - 0.5) << "the whole period, across the called-off end";
+    EXPECT_FALSE(LineUp());
+}
+
+TEST_F(OnlineEndToEnd, OfflineTheSessionsEndWritesNothing) {
+    ASSERT_EQ(EndTheSession(), 0);
+    EXPECT_NE(dialer_->Wait(10000), -1);
+    EXPECT_TRUE(ReadNlog(LogPath(folder_)).empty());
+}
+
+// The session ends while the log cannot take the record: the answers come back within the time Windows
+// gives, no box comes up, and the dialer ends with the system; the record is lost.
+void ExpectAPromptQuietEnd(DialerProcess& dialer) {
+    const std::vector<HWND> before = VisibleWindows(dialer);
+    bool agreed = false;
+    EXPECT_TRUE(SendToEveryWindow(dialer, kQueryEndSession, 0, &agreed));
+    EXPECT_TRUE(agreed);
+    EXPECT_TRUE(SendToEveryWindow(dialer, kEndSession, TRUE)) << "answered within the time Windows gives";
+    EXPECT_EQ(VisibleWindows(dialer), before) << "no box";
+    EXPECT_EQ(EndTheSession(), 0);
+    EXPECT_NE(dialer.Wait(10000), -1) << "ended with the system";
+}
+
+TEST_F(OnlineEndToEnd, ALogLockedAtTheSessionsEndNeitherHoldsItUpNorShowsABox) {
+    Connect();
+    const std::wstring log = LogPath(folder_);
+    app::sql::unique_database holder; // another connection holding a write lock
+    ASSERT_EQ(sqlite3_open_v2(app::Utf8(log).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(app::sql::Execute(holder.get(), "BEGIN IMMEDIATE"), SQLITE_OK);
+    ExpectAPromptQuietEnd(*dialer_);
+    holder.reset();
+    EXPECT_TRUE(ReadNlog(log).empty());
+}
+
+TEST_F(OnlineEndToEnd, ALogGoneAtTheSessionsEndNeitherHoldsItUpNorShowsABox) {
+    Connect();
+    const std::wstring log = LogPath(folder_), away = log + L".away";
+    ASSERT_TRUE(MoveFileW(log.c_str(), away.c_str()));
+    ExpectAPromptQuietEnd(*dialer_);
+    ASSERT_TRUE(MoveFileW(away.c_str(), log.c_str()));
+    EXPECT_TRUE(ReadNlog(log).empty());
 }
 
 TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {

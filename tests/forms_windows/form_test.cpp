@@ -206,6 +206,31 @@ TEST(FormMouseMove, CarriesTheTrayCallbackAsX) {
     form.Unload();
 }
 
+// Windows ending the session asks every top-level window (WM_QUERYENDSESSION, 0x0011), then tells each
+// whether the end goes on (WM_ENDSESSION, 0x0016); the form stays loaded either way.
+TEST(FormEndSession, TheQueryIsAnUnloadQueryAndTheEndIsTold) {
+    constexpr UINT kQueryEndSession = 0x0011, kEndSession = 0x0016;
+    constexpr LPARAM kLogOff = static_cast<LPARAM>(0x80000000);  // ENDSESSION_LOGOFF
+    Log log;
+    LoggedForm form(log);
+    form.EndSession.Connect([&](bool ending) { log.push_back(ending ? "EndSession ending" : "EndSession off"); });
+    form.Load();
+    log.clear();
+
+    EXPECT_EQ(SendMessageW(form.hWnd(), kQueryEndSession, 0, 0), TRUE);
+    EXPECT_EQ(SendMessageW(form.hWnd(), kEndSession, FALSE, 0), 0);
+    form.cancelQuery = true;
+    EXPECT_EQ(SendMessageW(form.hWnd(), kQueryEndSession, 0, kLogOff), FALSE);
+    form.cancelQuery = false;
+    EXPECT_EQ(SendMessageW(form.hWnd(), kQueryEndSession, 0, kLogOff), TRUE);
+    EXPECT_EQ(SendMessageW(form.hWnd(), kEndSession, TRUE, kLogOff), 0);
+
+    const Log expected = {"QueryUnload 2", "EndSession off", "QueryUnload 2", "QueryUnload 2", "EndSession ending"};
+    EXPECT_EQ(log, expected);  // no Unload: the system ends the program
+    EXPECT_TRUE(form.Loaded());
+    form.Unload();
+}
+
 TEST(ControlGeometry, TwipsStayTheSourceOfTruth) {
     Log log;
     Form form(L"Geometry");
