@@ -125,6 +125,13 @@ protected:
     void AnswerDials(DWORD result) {
         ASSERT_TRUE(rasline::ChangeState(statePath_, [&](platform::LineState& state) { state.dialResult = result; }));
     }
+    // Every dial answers the result from now on; the line drops and the dialer logs the drop.
+    void DropWhileDialsAnswer(DWORD result) {
+        const std::size_t logged = Ends().size();
+        AnswerDials(result);
+        DropTheLine();
+        ASSERT_TRUE(WaitUntil([&] { return Ends().size() == logged + 1; }));
+    }
     bool DialsReach(std::uint32_t dials) {
         return WaitUntil([&] { return Line().dials >= dials; }, 30000);
     }
@@ -284,9 +291,7 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
 TEST_F(OnlineEndToEnd, EveryRedialFailingTriesTheCountFiveSecondsApartThenSaysSoOnce) {
     Connect();
     TurnRedialOn();
-    AnswerDials(678);
-    DropTheLine();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }));
+    DropWhileDialsAnswer(678);
     HWND box = ThreeFailedRedials(1, 678);
     ASSERT_NE(box, nullptr);
 
@@ -307,18 +312,14 @@ TEST_F(OnlineEndToEnd, EveryRedialFailingTriesTheCountFiveSecondsApartThenSaysSo
 TEST_F(OnlineEndToEnd, ASecondRedialThatSucceedsOpensTheRedialledPeriodAndClearsTheFailure) {
     Connect();
     TurnRedialOn();
-    AnswerDials(691);
-    DropTheLine();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }));
+    DropWhileDialsAnswer(691);
     ASSERT_TRUE(DialsReach(2));
     AnswerDials(0);
     ASSERT_TRUE(WaitUntil([&] { return LineUp(); }, 30000));
     EXPECT_EQ(Line().dials, 3u);
     EXPECT_EQ(MessageBoxUp(), nullptr);
 
-    AnswerDials(691);
-    DropTheLine();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 2; }));
+    DropWhileDialsAnswer(691);
     EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"断线重拨/外部断开"}));
     HWND box = ThreeFailedRedials(3, 691);
     ASSERT_NE(box, nullptr);
@@ -331,9 +332,7 @@ TEST_F(OnlineEndToEnd, ASecondRedialThatSucceedsOpensTheRedialledPeriodAndClears
 TEST_F(OnlineEndToEnd, AReconnectByHandAfterAnExhaustedOutageGivesTheNextDropTheFullCount) {
     Connect();
     TurnRedialOn();
-    AnswerDials(678);
-    DropTheLine();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 1; }));
+    DropWhileDialsAnswer(678);
     HWND box = ThreeFailedRedials(1, 678);
     ASSERT_NE(box, nullptr);
     CloseBox(box);
@@ -341,9 +340,7 @@ TEST_F(OnlineEndToEnd, AReconnectByHandAfterAnExhaustedOutageGivesTheNextDropThe
     AnswerDials(0);
     Connect();
     EXPECT_EQ(Line().dials, 5u);
-    AnswerDials(678);
-    DropTheLine();
-    ASSERT_TRUE(WaitUntil([&] { return Ends().size() == 2; }));
+    DropWhileDialsAnswer(678);
     box = ThreeFailedRedials(5, 678);
     ASSERT_NE(box, nullptr);
     CloseBox(box);
