@@ -39,6 +39,7 @@ OnlineSession::OnlineSession(OnlineView& view, ModConnect& connect, UsageLogWrit
 void OnlineSession::Open(StartTag tag) {
     book_.Open(tag, clock_.LocalNow());
     redialHeld_ = false;
+    redialFailures_ = 0; // the next drop is a new outage with the full count of tries
 }
 
 OnlinePeriod OnlineSession::OpenPeriod() const {
@@ -127,7 +128,10 @@ void OnlineSession::AdoptConnectionAtLaunch() {
 }
 
 void OnlineSession::CountDropSecond() {
-    if (dropSeconds_ < std::numeric_limits<int>::max()) ++dropSeconds_;
+    if (dropSeconds_ < std::numeric_limits<int>::max()) {
+        ++dropSeconds_;
+        redialTried_ = false;
+    }
 }
 
 void OnlineSession::ResetDropSeconds() {
@@ -186,16 +190,16 @@ void OnlineSession::MonitorTick() {
 void OnlineSession::Redial() {
     if (!hasDialled_ || redialHeld_ || redialTried_ || !view_.RedialTicked()) return;
     const std::optional<int> count = RedialCountOf(view_.RedialCountText());
-    if (!count || *count < redialFailures_ || CComTimes() != dropSeconds_) return;
+    if (!count || redialFailures_ >= *count || CComTimes() != dropSeconds_) return;
     redialTried_ = true;
     const DWORD rc = Dial();
     if (rc == 0) {
         Open(StartTag::ByRedial);
-        redialFailures_ = 0;
         return;
     }
-    if (redialFailures_ < std::numeric_limits<int>::max()) ++redialFailures_;
-    if (*count == redialFailures_) view_.ShowMessage(DialErrorText(rc));
+    ++redialFailures_;
+    dropSeconds_ = 0; // the next try comes one interval after this one
+    if (redialFailures_ == *count) view_.ShowMessage(DialErrorText(rc));
     view_.DoEvents();
 }
 

@@ -99,9 +99,10 @@ private:
     bool sessionEnded_ = false;
     // The user's or the scheduled disconnect meant the line to stay down: no re-dial until a period opens.
     bool redialHeld_ = false;
-    // One try per count of DropSeconds: a dial that fails fast is not tried again on the next tick.
+    // One try per second counted: an interval the list does not hold (0) gives one try a reset, not one a tick.
     bool redialTried_ = false;
     bool inTick_ = false;
+    // Failed re-dials of this outage: at the count the outage gets no more tries; every opening clears it.
     int redialFailures_ = 0;
     int dropSeconds_ = 0; // stops at the int's top
     DWORD lastDialResult_ = 0;

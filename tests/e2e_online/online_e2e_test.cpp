@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -168,6 +170,10 @@ protected:
         const std::vector<HWND> boxes = ChildrenOfSize(main_, L"Button", 321, 17);
         ASSERT_EQ(boxes.size(), 4u);
         redialBox_ = boxes[2];
+        // the About tab's seconds of the clock (435 x 285 twips): the display tick sets it every second
+        const std::vector<HWND> seconds = ChildrenOfSize(main_, L"TarvolinLabel", 29, 19);
+        ASSERT_EQ(seconds.size(), 1u);
+        clockSeconds_ = seconds.front();
     }
     void TearDown() override {
         dialer_.reset();
@@ -190,6 +196,41 @@ protected:
     }
     void DropTheLine() {
         ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& state) { state.dropNow = true; }));
+    }
+    void AnswerDials(DWORD result) {
+        ASSERT_TRUE(rasline::ChangeState(statePath_, [&](platform::LineState& state) { state.dialResult = result; }));
+    }
+    // Every dial answers the result from now on; the line drops and the dialer logs the drop.
+    void DropWhileDialsAnswer(DWORD result) {
+        const std::size_t logged = Ends().size();
+        AnswerDials(result);
+        DropTheLine();
+        ASSERT_TRUE(WaitUntil([&] { return Ends().size() == logged + 1; }));
+    }
+    bool DialsReach(std::uint32_t dials) {
+        return WaitUntil([&] { return Line().dials >= dials; }, 30000);
+    }
+    // The dialer's message box, if one is up.
+    HWND MessageBoxUp() const {
+        for (HWND window : dialer_->Windows())
+            if (TitleOf(window) == L"提示" && IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+    // Waits until the dialer's display tick has counted that many seconds: its clock's seconds changed as
+    // often (a late tick skips a second on the clock but counts once, so the changes never overcount).
+    bool DialerSecondsPass(int seconds) {
+        std::wstring shown = TitleOf(clockSeconds_);
+        int changes = 0;
+        return WaitUntil(
+            [&] {
+                const std::wstring now = TitleOf(clockSeconds_);
+                if (now != shown) {
+                    shown = now;
+                    ++changes;
+                }
+                return changes >= seconds;
+            },
+            60000);
     }
 
     std::vector<app::UsageRecord> Records() {
@@ -217,6 +258,45 @@ protected:
         Click(ComExit());
         EXPECT_EQ(dialer_->Wait(30000), 0);
     }
+    void TurnRedialOn() {
+        PostMessageW(redialBox_, BM_CLICK, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return SendMessageW(redialBox_, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    }
+
+    // After a drop that the dialer has logged, with every dial failing: the count's three tries, each the
+    // interval ("5秒") after the one before, and after the third, not before, the message over the main
+    // window. Answers the message box.
+    HWND ThreeFailedRedials(std::uint32_t dialsBefore, DWORD code) {
+        DWORD last = GetTickCount();
+        for (std::uint32_t tries = 1; tries <= 3; ++tries) {
+            if (!DialsReach(dialsBefore + tries)) {
+                ADD_FAILURE() << "try " << tries << " never came";
+                return nullptr;
+            }
+            const DWORD now = GetTickCount();
+            EXPECT_GE(now - last, 3500u) << "try " << tries;
+            last = now;
+            EXPECT_EQ(Line().dials, dialsBefore + tries);
+            if (tries < 3) {
+                EXPECT_EQ(MessageBoxUp(), nullptr) << "a message after try " << tries;
+            }
+        }
+        HWND box = dialer_->WaitForWindow(L"提示", true);
+        if (!box) {
+            ADD_FAILURE() << "no message after the third try";
+            return nullptr;
+        }
+        EXPECT_TRUE(ShowsText(box, L"宽带连接错误,代码: " + std::to_wstring(code) + L" !"));
+        EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
+        const std::vector<HWND> buttons = ChildrenOfSize(box, L"TarvolinUserControl", 81, 25); // 1215 x 375 twips
+        EXPECT_EQ(std::count_if(buttons.begin(), buttons.end(), [](HWND b) { return IsWindowVisible(b) != FALSE; }), 1)
+            << "flags 0: the one button";
+        return box;
+    }
+    void CloseBox(HWND box) {
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return MessageBoxUp() == nullptr; }));
+    }
 
     RunFolder folder_{L"online"};
     std::wstring statePath_;
@@ -224,6 +304,7 @@ protected:
     HWND main_ = nullptr;
     std::vector<HWND> buttons_;
     HWND redialBox_ = nullptr;
+    HWND clockSeconds_ = nullptr;
 };
 
 TEST_F(OnlineEndToEnd, ConnectBringsTheLineUpAndDisconnectLogsThePeriod) {
@@ -261,8 +342,7 @@ TEST_F(OnlineEndToEnd, TheLineStaysUpThroughTenTicksAndItsDropIsLoggedOnceWithIt
 
 TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
     Connect();
-    PostMessageW(redialBox_, BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return SendMessageW(redialBox_, BM_GETCHECK, 0, 0) == BST_CHECKED; }));
+    TurnRedialOn();
 
     DropTheLine();
     const DWORD dropped = GetTickCount();
@@ -279,6 +359,68 @@ TEST_F(OnlineEndToEnd, ADropIsNoticedWithinATickAndTheRedialBringsTheLineBack) {
     Exit();
     EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"断线重拨/软件退出"}));
     EXPECT_FALSE(LineUp());
+}
+
+// The count "3" and the interval "5秒" as loaded, and a server that refuses every dial: three tries five
+// seconds apart, one message after the third, and no try after it, with the box up or closed.
+TEST_F(OnlineEndToEnd, EveryRedialFailingTriesTheCountFiveSecondsApartThenSaysSoOnce) {
+    Connect();
+    TurnRedialOn();
+    DropWhileDialsAnswer(678);
+    HWND box = ThreeFailedRedials(1, 678);
+    ASSERT_NE(box, nullptr);
+
+    // a fourth try would come five of the dialer's seconds after the third
+    ASSERT_TRUE(DialerSecondsPass(7));
+    EXPECT_EQ(Line().dials, 4u);
+    CloseBox(box);
+    ASSERT_TRUE(DialerSecondsPass(7));
+    EXPECT_EQ(Line().dials, 4u);
+    EXPECT_EQ(MessageBoxUp(), nullptr);
+    EXPECT_FALSE(LineUp());
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
+}
+
+// The first try fails and the second brings the line back: one re-dialled period, and the failure is
+// forgotten, so the next drop has its three tries again before the message.
+TEST_F(OnlineEndToEnd, ASecondRedialThatSucceedsOpensTheRedialledPeriodAndClearsTheFailure) {
+    Connect();
+    TurnRedialOn();
+    DropWhileDialsAnswer(691);
+    ASSERT_TRUE(DialsReach(2));
+    AnswerDials(0);
+    ASSERT_TRUE(WaitUntil([&] { return LineUp(); }, 30000));
+    EXPECT_EQ(Line().dials, 3u);
+    EXPECT_EQ(MessageBoxUp(), nullptr);
+
+    DropWhileDialsAnswer(691);
+    EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"断线重拨/外部断开"}));
+    HWND box = ThreeFailedRedials(3, 691);
+    ASSERT_NE(box, nullptr);
+    CloseBox(box);
+    Exit();
+    EXPECT_EQ(Ends().size(), 2u);
+}
+
+// After an outage that used up its tries the user connects by hand; the next drop gets the full count.
+TEST_F(OnlineEndToEnd, AReconnectByHandAfterAnExhaustedOutageGivesTheNextDropTheFullCount) {
+    Connect();
+    TurnRedialOn();
+    DropWhileDialsAnswer(678);
+    HWND box = ThreeFailedRedials(1, 678);
+    ASSERT_NE(box, nullptr);
+    CloseBox(box);
+
+    AnswerDials(0);
+    Connect();
+    EXPECT_EQ(Line().dials, 5u);
+    DropWhileDialsAnswer(678);
+    box = ThreeFailedRedials(5, 678);
+    ASSERT_NE(box, nullptr);
+    CloseBox(box);
+    Exit();
+    EXPECT_EQ(Ends(), (std::vector<std::wstring>{L"正常连接/外部断开", L"正常连接/外部断开"}));
 }
 
 TEST_F(OnlineEndToEnd, AFailedDialSaysSoAndStillKeepsTheAccountProtected) {
