@@ -47,10 +47,11 @@ std::optional<std::wstring> ProtectedPasswordText(std::wstring_view password) {
 
 std::wstring PasswordOfStoredText(std::wstring_view stored) {
     if (!stored.starts_with(kMarker)) return std::wstring(stored);
+    // protected for another account or machine, or damaged: no password, not one to dial and save again
     const auto blob = BytesOfHex(stored.substr(kMarker.size()));
-    if (!blob) return std::wstring(stored);
+    if (!blob) return std::wstring();
     auto password = platform::UnprotectForUser(*blob);
-    return password ? std::move(*password) : std::wstring(stored);
+    return password ? std::move(*password) : std::wstring();
 }
 
 std::wstring ReadAccountPassword() {

@@ -9,8 +9,9 @@
 namespace tarvolin::app {
 
 // The account password in the settings (Data/PassWord of "Tarvolin"): stored protected for the
-// current user, as "DPAPI:" and the protected bytes in hex. A value stored earlier in plain text,
-// or anything that does not unprotect, reads as the text it is.
+// current user, as "DPAPI:" and the protected bytes in hex. A value stored earlier in plain text
+// reads as the text it is; a protected one that does not unprotect reads as no password, and the
+// stored value stays until a password is saved.
 std::wstring ReadAccountPassword();
 // False when the password could not be protected or written; nothing is stored in the clear then.
 bool SaveAccountPassword(std::wstring_view password);

@@ -10,6 +10,7 @@
 #include "controls/button/button_core.h"
 #include "controls/common/hook_registry.h"
 #include "controls/common/mouse_leave.h"
+#include "forms/back_colored.h"
 #include "forms/event.h"
 #include "forms/font.h"
 #include "forms/picture.h"
@@ -20,7 +21,7 @@ namespace tarvolin::controls {
 // The multistyle button: sixteen looks by ButtonStyle, normal, hot and pressed states, a check-box
 // mode, a caption with an access key and a picture. It clicks from the mouse, Enter, Space and its
 // access key, and learns of the mouse leaving and of its host's activation through the hook.
-class SkinButton final : public forms::UserControl, public HookCallback {
+class SkinButton final : public forms::UserControl, public forms::BackColored, public HookCallback {
 public:
     SkinButton();
     ~SkinButton() override;
@@ -30,8 +31,8 @@ public:
                     LPARAM lParam) override;
 
     void About();
-    OleColor BackColor() const { return core_.Properties().BackColor; }
-    void SetBackColor(OleColor colour) { core_.SetBackColor(colour); }
+    OleColor BackColor() const override { return core_.Properties().BackColor; }
+    void SetBackColor(OleColor colour) override { core_.SetBackColor(colour); }
     long ButtonStyle() const { return core_.Properties().ButtonStyle; }
     void SetButtonStyle(long style) { core_.SetButtonStyle(style); }
     const std::wstring& Caption() const { return core_.Properties().Caption; }

@@ -276,6 +276,7 @@ private:
     std::int16_t m_LastVisibleBtn = 0;
     long m_BaseDark = 0;
     long m_BaseLight = 0;
+    bool basePairSet_ = false; // a theme has set m_BaseDark and m_BaseLight
     long m_DarkColor = 0;
     long m_LightColor = 0;
     long m_ColorFrom = 0;

@@ -1,12 +1,9 @@
 #include "controls/common/ole_color.h"
 #include "controls/frame/skin_frame.h"
 #include "controls/frame/title_bar_shift.h"
+#include "forms/back_colored.h"
 #include "forms/form.h"
-#include "forms/intrinsic/check_box.h"
-#include "forms/intrinsic/container_control.h"
-#include "forms/intrinsic/label.h"
 #include "forms/intrinsic/line.h"
-#include "forms/intrinsic/text_box.h"
 #include "forms/rounding.h"
 #include "forms/units.h"
 
@@ -35,14 +32,6 @@ template <class Step> void Skipping(Step&& step) noexcept {
 // A line has no Top to move; it stays where it is drawn.
 bool HasTop(const forms::Control& control) {
     return dynamic_cast<const forms::Line*>(&control) == nullptr;
-}
-
-// The run time's controls that show a back colour; the other drawn controls keep their own looks.
-template <class Kind> bool Recolour(forms::Control& control, long colour) {
-    auto* kind = dynamic_cast<Kind*>(&control);
-    if (!kind) return false;
-    if (kind->BackColor() != kSystemWindowBackground) kind->SetBackColor(static_cast<OleColor>(colour));
-    return true;
 }
 
 } // namespace
@@ -102,9 +91,10 @@ void SkinFrame::ApplyAllBackgrounds(long colour) {
     if (!host) return;
     for (forms::Control* control : host->Controls())
         Skipping([&] {
+            auto* coloured = dynamic_cast<forms::BackColored*>(control);
+            if (!coloured || coloured->BackColor() == kSystemWindowBackground) return;
             if (control->Name() == L"m_picRight" || control->Name() == L"m_picBottom") return; // the grips stay dark
-            (void)(Recolour<forms::Label>(*control, colour) || Recolour<forms::TextBox>(*control, colour) ||
-                   Recolour<forms::CheckBox>(*control, colour) || Recolour<forms::ContainerControl>(*control, colour));
+            coloured->SetBackColor(static_cast<OleColor>(colour));
         });
 }
 

@@ -1,4 +1,5 @@
-#include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "controls/common/ole_color.h"
 #include "controls/frame/skin_frame.h"
@@ -17,18 +18,11 @@ constexpr std::int16_t kNewIconSize = 16;
 constexpr std::int32_t kReadThemeColor = 6;
 constexpr std::int32_t kReadBorderStyle = 1;
 
-// A stored value outside its list loads as the read default; an icon size outside what a bar can
-// sensibly show loads as the nearest size that it can.
-constexpr std::int32_t kLastThemeColor = 6;
-constexpr std::int32_t kLastStyle = 5;
-constexpr std::int32_t kLastBackColorStyle = 2;
-constexpr std::int32_t kLastBorderStyle = 1;
-constexpr std::int32_t kLastWindowState = 2;
-constexpr std::int32_t kSmallestIcon = 1;
-constexpr std::int32_t kLargestIcon = 48;
-
-std::int32_t Listed(std::int32_t value, std::int32_t last, std::int32_t readDefault) {
-    return value >= 0 && value <= last ? value : readDefault;
+// IconSize is a 16-bit value: a stored size past that range cannot be held, and cut to 16 bits it
+// would be a size nobody stored.
+std::int16_t IconSizeOf(std::int32_t stored) {
+    using Limits = std::numeric_limits<std::int16_t>;
+    return stored >= Limits::min() && stored <= Limits::max() ? static_cast<std::int16_t>(stored) : kNewIconSize;
 }
 
 long ButtonFace() {
@@ -110,19 +104,19 @@ void SkinFrame::ReadProperties(const forms::PropertyBag& settings) {
 }
 
 void SkinFrame::ReadSavedSettings(const forms::PropertyBag& s) {
-    m_WindowState = Listed(s.ReadLong(L"WindowState", 0), kLastWindowState, 0);
+    // every value as stored, also one outside its list: the setters take any value alike
+    m_WindowState = s.ReadLong(L"WindowState", 0);
     m_ColorFrom = static_cast<long>(s.ReadColor(L"ColorFrom", static_cast<OleColor>(OleColorToRgb(kNewColorFrom))));
     m_ColorTo = static_cast<long>(s.ReadColor(L"ColorTo", static_cast<OleColor>(OleColorToRgb(kNewColorTo))));
-    m_ThemeColor = Listed(s.ReadLong(L"ThemeColor", kReadThemeColor), kLastThemeColor, kReadThemeColor);
-    m_BackColorStyle = Listed(s.ReadLong(L"BackColorStyle", 0), kLastBackColorStyle, 0);
-    m_BorderStyle = Listed(s.ReadLong(L"BorderStyle", kReadBorderStyle), kLastBorderStyle, kReadBorderStyle);
+    m_ThemeColor = s.ReadLong(L"ThemeColor", kReadThemeColor);
+    m_BackColorStyle = s.ReadLong(L"BackColorStyle", 0);
+    m_BorderStyle = s.ReadLong(L"BorderStyle", kReadBorderStyle);
     m_CloseButton = s.ReadBoolean(L"CloseButton", true);
     m_MaxButton = s.ReadBoolean(L"MaxButton", true);
     m_MinButton = s.ReadBoolean(L"MinButton", true);
     m_CustomBackColor = static_cast<long>(s.ReadColor(L"CustomBackColor", static_cast<OleColor>(ButtonFace())));
-    m_Style = Listed(s.ReadLong(L"Style", 0), kLastStyle, 0);
-    // read as a Long, so that a size past the 16-bit range is brought in too
-    m_IconSize = static_cast<std::int16_t>(std::clamp(s.ReadLong(L"IconSize", kNewIconSize), kSmallestIcon, kLargestIcon));
+    m_Style = s.ReadLong(L"Style", 0);
+    m_IconSize = IconSizeOf(s.ReadLong(L"IconSize", kNewIconSize));
     m_ChangeAllBackgrounds = s.ReadBoolean(L"ChangeAllBackgrounds", false);
     m_TitleBarShadow = s.ReadBoolean(L"TitleBarShadow", true);
 }

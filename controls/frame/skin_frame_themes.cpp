@@ -8,6 +8,8 @@ void SkinFrame::SetThemeColor() {
             GetGradientColor(hWnd());
         else
             SetDefaultThemeColor(m_ThemeColor);
+        // a theme that selects no pair keeps the one there is; a frame that never had one would be black
+        if (!basePairSet_) SetDefaultThemeColor(0);
         frame::ThemePair pair{m_BaseDark, m_BaseLight};
         if (UserMode() && !m_HostActive) pair = frame::WashedThemePair(pair);
         m_DarkColor = pair.dark;
@@ -20,6 +22,7 @@ void SkinFrame::SetDefaultThemeColor(std::int32_t theme) {
         if (const auto pair = frame::FixedThemePair(theme, m_ColorFrom, m_ColorTo)) {
             m_BaseDark = pair->dark;
             m_BaseLight = pair->light;
+            basePairSet_ = true;
         }
     });
 }
@@ -27,16 +30,15 @@ void SkinFrame::SetDefaultThemeColor(std::int32_t theme) {
 void SkinFrame::GetGradientColor(HWND hWnd) {
     reporter_.Reporting(L"GetGradientColor", [&] {
         GetThemeColorName(hWnd);
-        std::int32_t theme = 0;
-        if (IsVisualStyleOn()) {
-            if (m_ThemeName == L"Metallic")
-                theme = 1;
-            else if (m_ThemeName == L"HomeStead")
-                theme = 2;
-            // "NormalColor", and every other scheme (also "Classic"): a black pair would leave the caption
-            // unreadable, so they take the first pair
-        }
-        SetDefaultThemeColor(theme);
+        if (!IsVisualStyleOn())
+            SetDefaultThemeColor(0);
+        else if (m_ThemeName == L"NormalColor")
+            SetDefaultThemeColor(0);
+        else if (m_ThemeName == L"Metallic")
+            SetDefaultThemeColor(1);
+        else if (m_ThemeName == L"HomeStead")
+            SetDefaultThemeColor(2);
+        // any other scheme, also "Classic", leaves the pair as it was
     });
 }
 

@@ -41,6 +41,11 @@ void TitledPanel::SetBackLightColor(forms::OleColor New_BackLightColor) {
     Changed(L"BackLightColor");
 }
 
+void TitledPanel::SetBackColor(forms::OleColor color) {
+    SetBackLightColor(color);
+    SetBackDarkColor(color);
+}
+
 void TitledPanel::SetBorderColor(forms::OleColor New_BorderColor) {
     colors_.BorderColor = New_BorderColor;
     Changed(L"BorderColor");

@@ -7,6 +7,7 @@
 
 #include "controls/panel/panel_themes.h"
 #include "platform/handles.h"
+#include "forms/back_colored.h"
 #include "forms/surface.h"
 #include "forms/user_control.h"
 
@@ -17,7 +18,7 @@ namespace tarvolin::controls {
 // Properties only: no methods, no events, no hooks, no errors of its own. Every redraw is derived
 // from the nine properties; the colours stay as set (a system colour stays one) and are translated
 // only to draw.
-class TitledPanel final : public forms::UserControl {
+class TitledPanel final : public forms::UserControl, public forms::BackColored {
 public:
     TitledPanel();
 
@@ -59,6 +60,11 @@ protected:
     void OnShow() override { LayOut(); }
 
 private:
+    // The body's back colours, for a holder that knows the panel only as a control: one colour given
+    // makes the body plain in it; the header, border and text keep theirs.
+    forms::OleColor BackColor() const override { return colors_.BackLightColor; }
+    void SetBackColor(forms::OleColor color) override;
+
     void ApplyPanelTheme();
     void LayOut();
     void RedrawPanel();

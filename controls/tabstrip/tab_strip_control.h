@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "controls/tabstrip/strip/tab_strip.h"
+#include "forms/back_colored.h"
 #include "forms/user_control.h"
 
 namespace tarvolin::controls {
 
 // The tab strip as a control of a form: its own window and surface from the run time, and the
 // controls the window table places inside it. Code reaches the strip through Strip().
-class TabStripControl final : public forms::UserControl {
+class TabStripControl final : public forms::UserControl, public forms::BackColored {
 public:
     TabStripControl();
 
@@ -45,6 +46,11 @@ protected:
     void OnLostFocus() override;
 
 private:
+    // What the strip shows of a background of its own, for a holder that knows it only as a control:
+    // the strip behind the tabs (the page takes the tabs' colours).
+    OleColor BackColor() const override { return strip_.TabStripBackColor(); }
+    void SetBackColor(OleColor colour) override { strip_.SetTabStripBackColor(colour); }
+
     // A control of the form as a switch moves it.
     class Placed final : public tabstrip::ContainedControl {
     public:

@@ -84,6 +84,20 @@ void ComboBox::SetFont(FontDescription font) {
     if (hWnd()) SendMessageW(hWnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
 }
 
+void ComboBox::SetBackColor(OleColor color) {
+    back_.SetColor(color);
+    if (hWnd()) RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+bool ComboBox::AnswerColours(UINT msg, WPARAM wParam, LRESULT& result) {
+    if (msg != WM_CTLCOLOREDIT && msg != WM_CTLCOLORLISTBOX) return false;
+    HDC dc = reinterpret_cast<HDC>(wParam);
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, back_.Rgb());
+    result = reinterpret_cast<LRESULT>(back_.Brush());
+    return true;
+}
+
 void ComboBox::CreateWindowIn(HWND parent, const RECT& pixels) {
     DWORD style =
         ChildStyle() | WS_VSCROLL | (kind_ == Kind::DropdownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN | CBS_AUTOHSCROLL);
@@ -101,6 +115,8 @@ void ComboBox::CreateWindowIn(HWND parent, const RECT& pixels) {
 }
 
 LRESULT ComboBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    // an editable box's edit and every box's dropped list ask the box itself
+    if (LRESULT result = 0; AnswerColours(msg, wParam, result)) return result;
     // the window's height is that of the dropped list, the box itself takes its font's height: the
     // run time's placement (at the control's own pixel height) gets the list added
     if (msg == WM_WINDOWPOSCHANGING) {
@@ -111,11 +127,17 @@ LRESULT ComboBox::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return Control::HandleMessage(msg, wParam, lParam);
 }
 
+// A drop-down list paints its own text field and asks the box's container for its colours.
+bool ComboBox::HandleReflected(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) {
+    return AnswerColours(msg, wParam, result);
+}
+
 void ComboBox::ReadProperties(const PropertyBag& settings) {
     const auto kind = static_cast<Kind>(settings.ReadInteger(L"Style", 0));
     if (kind != Kind::DropdownCombo && kind != Kind::DropdownList)
         throw RuntimeError(kInvalidPropertyValue, RuntimeError::StandardDescription(kInvalidPropertyValue), L"Style");
     SetFont(settings.ReadFont(L"Font", ControlFont::Default()));
+    SetBackColor(settings.ReadColor(L"BackColor", kWindowBackground));
     Clear();
     if (kind != kind_) {
         // the style belongs to the window: make it again

@@ -5,14 +5,17 @@
 #include <string>
 #include <vector>
 
+#include "forms/back_colored.h"
 #include "forms/control.h"
+#include "forms/intrinsic/colors.h"
 #include "forms/intrinsic/control_font.h"
 
 namespace tarvolin::forms {
 
 // A drop-down combo box: with a text the user may type (DropdownCombo) or a pick from the list only
-// (DropdownList). Its height follows its font; the list drops below it.
-class ComboBox : public Control {
+// (DropdownList). Its height follows its font; the list drops below it. The back colour is that of the
+// box's text and of its list; a disabled box keeps the system's grey.
+class ComboBox : public Control, public BackColored {
 public:
     enum class Kind { DropdownCombo = 0, DropdownList = 2 };
 
@@ -35,20 +38,26 @@ public:
 
     const FontDescription& Font() const { return font_.Description(); }
     void SetFont(FontDescription font);
+    OleColor BackColor() const override { return back_.Color(); }
+    void SetBackColor(OleColor color) override;
 
 protected:
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
     void ReadProperties(const PropertyBag& settings) override;
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    bool HandleReflected(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
     void CheckIndex(int index, int last) const;
+    // The colours of the box's text field and of its list, which ask for them as an edit and a list box do.
+    bool AnswerColours(UINT msg, WPARAM wParam, LRESULT& result);
 
     Kind kind_;
     std::vector<std::wstring> items_;
     int listIndex_ = -1; // until the window exists
     std::wstring text_;
     ControlFont font_;
+    ColorBrush back_{kWindowBackground};
 };
 
 } // namespace tarvolin::forms

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "forms/back_colored.h"
 #include "forms/control.h"
 #include "forms/intrinsic/colors.h"
 
@@ -9,10 +10,10 @@ namespace tarvolin::forms {
 
 // A windowed control that holds others: it paints its back colour and the lines it contains, and
 // answers a transparent child's request for what lies behind it (WM_ERASEBKGND, WM_PRINTCLIENT).
-class ContainerControl : public Control, public ControlContainer {
+class ContainerControl : public Control, public ControlContainer, public BackColored {
 public:
-    OleColor BackColor() const { return back_.Color(); }
-    void SetBackColor(OleColor color);
+    OleColor BackColor() const override { return back_.Color(); }
+    void SetBackColor(OleColor color) override;
 
     HWND ContainerWindow() const override { return hWnd(); }
     Form* ContainerForm() const override { return HostForm(); }

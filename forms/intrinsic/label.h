@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/back_colored.h"
 #include "forms/intrinsic/painted_control.h"
 #include "forms/intrinsic/colors.h"
 #include "forms/intrinsic/control_font.h"
@@ -14,7 +15,7 @@ enum class Alignment { Left = 0, Right = 1, Center = 2 };
 
 // A caption in a window of its own, wrapped at its width. A transparent label shows what its
 // container paints behind it; the mouse passes through to the container.
-class Label : public PaintedControl {
+class Label : public PaintedControl, public BackColored {
 public:
     enum class Back { Transparent = 0, Opaque = 1 };
 
@@ -24,8 +25,8 @@ public:
     void SetAlignment(Alignment alignment);
     Back BackStyle() const { return backStyle_; }
     void SetBackStyle(Back style);
-    OleColor BackColor() const { return back_.Color(); }
-    void SetBackColor(OleColor color);
+    OleColor BackColor() const override { return back_.Color(); }
+    void SetBackColor(OleColor color) override;
     OleColor ForeColor() const { return fore_; }
     void SetForeColor(OleColor color);
     const FontDescription& Font() const { return font_.Description(); }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "forms/back_colored.h"
 #include "forms/control.h"
 #include "forms/intrinsic/colors.h"
 #include "forms/intrinsic/control_font.h"
@@ -12,7 +13,7 @@ namespace tarvolin::forms {
 
 // A one-line text box (EDIT). MaxLength limits what the user types, not what code sets; a locked
 // box can be read and selected but not changed.
-class TextBox : public Control {
+class TextBox : public Control, public BackColored {
 public:
     enum class Border { None = 0, FixedSingle = 1 };
 
@@ -26,8 +27,8 @@ public:
     void SetLocked(bool locked);
     Border BorderStyle() const { return border_; }
     void SetBorderStyle(Border border);
-    OleColor BackColor() const { return back_.Color(); }
-    void SetBackColor(OleColor color);
+    OleColor BackColor() const override { return back_.Color(); }
+    void SetBackColor(OleColor color) override;
     OleColor ForeColor() const { return fore_; }
     void SetForeColor(OleColor color);
     const FontDescription& Font() const { return font_.Description(); }

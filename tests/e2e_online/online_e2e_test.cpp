@@ -19,6 +19,7 @@
 #include "app/usagelog/utf8.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
+#include "tests/support/protected_elsewhere.h"
 #include "tools/rasline/state_file.h"
 
 namespace tarvolin::e2e {
@@ -150,6 +151,11 @@ std::wstring TwoDigits(long value) {
 class OnlineEndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
+        Prepare();
+        if (!HasFatalFailure()) Start();
+    }
+    // The settings, the folder and the line every test starts from.
+    void Prepare() {
         forms::DeleteSetting(L"Tarvolin", L"Other"); // no connect on open
         forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"user01");
         forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", L"secret"); // a plain value stored earlier
@@ -159,10 +165,14 @@ protected:
         statePath_ = folder_.Path() + L"\\rasline.ini";
         WriteState("[line]\ndial-delay-ms=300\n[entry 宽带连接]\ndevice-type=PPPoE\n");
         SetEnvironmentVariableW(L"TARVOLIN_RASLINE", statePath_.c_str());
-
+    }
+    void Start() {
         dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
         main_ = dialer_->WaitForWindow(kMainCaption, true);
         ASSERT_NE(main_, nullptr);
+        FindControls();
+    }
+    void FindControls() {
         // the buttons of the house size (975 x 375 twips): tab 4's "退出" leftmost, tab 0's "连接" and "断开" last
         buttons_ = ChildrenOfSize(main_, L"TarvolinUserControl", 65, 25);
         ASSERT_EQ(buttons_.size(), 7u);
@@ -528,6 +538,45 @@ TEST_F(OnlineEndToEnd, ALogGoneAtTheSessionsEndNeitherHoldsItUpNorShowsABox) {
     ExpectAPromptQuietEnd(*dialer_);
     ASSERT_TRUE(MoveFileW(away.c_str(), log.c_str()));
     EXPECT_TRUE(ReadNlog(log).empty());
+}
+
+class UnreadablePasswordEndToEnd : public OnlineEndToEnd {
+protected:
+    void SetUp() override {
+        Prepare();
+        unreadable_ = test::ProtectedElsewhere(L"secret"); // a profile copied from another user
+        ASSERT_FALSE(unreadable_.empty());
+        forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", unreadable_);
+        forms::SaveSetting(L"Tarvolin", L"Other", L"AutoLan", L"1");
+        dialer_ = std::make_unique<DialerProcess>(folder_.Exe());
+    }
+    void TearDown() override {
+        OnlineEndToEnd::TearDown();
+        forms::DeleteSetting(L"Tarvolin", L"Other");
+    }
+    static std::wstring Stored() { return forms::GetSetting(L"Tarvolin", L"Data", L"PassWord", L""); }
+
+    std::wstring unreadable_;
+};
+
+TEST_F(UnreadablePasswordEndToEnd, ConnectOnOpenDialsNothingAsksForThePasswordAndKeepsTheStoredValue) {
+    HWND box = dialer_->WaitForWindow(L"提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"请检查是否建立宽带连接/帐号/密码!"));
+    PostMessageW(box, WM_CLOSE, 0, 0);
+
+    main_ = dialer_->WaitForWindow(kMainCaption);
+    ASSERT_NE(main_, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main_); })) << "the load has come to its end";
+    EXPECT_FALSE(IsWindowVisible(main_)) << "connect on open hides it to the tray";
+    EXPECT_EQ(Line().dials, 0u);
+    EXPECT_EQ(Stored(), unreadable_);
+
+    FindControls();
+    Exit();
+    EXPECT_EQ(Line().dials, 0u);
+    EXPECT_EQ(Stored(), unreadable_);
+    EXPECT_TRUE(Ends().empty());
 }
 
 TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {

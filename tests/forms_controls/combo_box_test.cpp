@@ -1,8 +1,13 @@
+#include <algorithm>
 #include <string>
+#include <vector>
+
+#include <windows.h>
 
 #include "forms/error.h"
 #include "forms/intrinsic/combo_box.h"
 #include "tests/forms_controls/controls_test.h"
+#include "tests/support/pixels.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -85,6 +90,64 @@ TEST_F(ComboBoxTest, TheListDropsBelowABoxOfItsFontsHeight) {
     SendMessageW(box.hWnd(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&dropped));
     EXPECT_LT(closed.bottom - closed.top, 40);
     EXPECT_GT(dropped.bottom - dropped.top, 100);
+}
+
+COMBOBOXINFO PartsOf(const ComboBox& box) {
+    COMBOBOXINFO parts{};
+    parts.cbSize = sizeof parts;
+    GetComboBoxInfo(box.hWnd(), &parts);
+    return parts;
+}
+
+// The box's text field as it paints itself into a bitmap of ours, the edit of an editable box over it.
+std::vector<COLORREF> FieldPixels(const ComboBox& box) {
+    RECT field;
+    GetClientRect(box.hWnd(), &field);
+    test::MemoryBitmap bitmap(field.right, field.bottom);
+    SendMessageW(box.hWnd(), WM_PRINT, reinterpret_cast<WPARAM>(bitmap.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    if (HWND edit = PartsOf(box).hwndItem; edit && edit != box.hWnd()) {
+        RECT at;
+        GetWindowRect(edit, &at);
+        MapWindowPoints(nullptr, box.hWnd(), reinterpret_cast<POINT*>(&at), 2);
+        SetViewportOrgEx(bitmap.dc(), at.left, at.top, nullptr);
+        SendMessageW(edit, WM_PRINT, reinterpret_cast<WPARAM>(bitmap.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+        SetViewportOrgEx(bitmap.dc(), 0, 0, nullptr);
+    }
+    return test::PixelsOf(bitmap.dc(), field.right, field.bottom);
+}
+
+bool Shows(const std::vector<COLORREF>& pixels, COLORREF colour) {
+    return std::count(pixels.begin(), pixels.end(), colour) > static_cast<std::ptrdiff_t>(pixels.size() / 4);
+}
+
+// The back colour fills the text field of both kinds of box, and the dropped list; a disabled box
+// keeps the system's grey.
+TEST_F(ComboBoxTest, ItsBackColourFillsTheFieldAndTheListButNotADisabledBox) {
+    constexpr COLORREF kGreen = 0x00C000;
+    ComboBox& editable = Add<ComboBox>(L"Combo1", {120, 120, 1800, 300});
+    ComboBox& list = Add<ComboBox>(L"Combo2", {120, 960, 1800, 300}, ComboBox::Kind::DropdownList);
+    list.AddItem(L"关机");
+    for (ComboBox* box : {&editable, &list}) {
+        EXPECT_EQ(box->BackColor(), kWindowBackground);
+        EXPECT_FALSE(Shows(FieldPixels(*box), kGreen));
+        box->SetBackColor(kGreen);
+        EXPECT_TRUE(Shows(FieldPixels(*box), kGreen)) << static_cast<int>(box->Style());
+    }
+
+    const COMBOBOXINFO parts = PartsOf(list);
+    ASSERT_NE(parts.hwndList, nullptr);
+    HDC dc = GetDC(parts.hwndList);
+    const auto brush = reinterpret_cast<HBRUSH>(
+        SendMessageW(list.hWnd(), WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(parts.hwndList)));
+    LOGBRUSH described{};
+    GetObjectW(brush, sizeof described, &described);
+    EXPECT_EQ(described.lbColor, kGreen) << "the dropped list";
+    ReleaseDC(parts.hwndList, dc);
+
+    for (ComboBox* box : {&editable, &list}) {
+        box->SetEnabled(false);
+        EXPECT_FALSE(Shows(FieldPixels(*box), kGreen)) << static_cast<int>(box->Style());
+    }
 }
 
 } // namespace

@@ -2,9 +2,13 @@
 // contained controls kept clear of the bar, the host grown or shrunk by as much, the backgrounds.
 #include <gtest/gtest.h>
 
-#include "forms/intrinsic/label.h"
-#include "forms/intrinsic/text_box.h"
+#include "controls/button/skin_button.h"
+#include "controls/panel/titled_panel.h"
+#include "controls/tabstrip/tab_strip_control.h"
+#include "forms/back_colored.h"
+#include "forms/intrinsic/combo_box.h"
 #include "tests/frame/frame_fixture.h"
+#include "tests/frame/frame_mouse.h"
 #include "tests/support/pixels.h"
 
 namespace tarvolin::test {
@@ -84,12 +88,51 @@ TEST_F(FrameLayout, WithoutContainedControlsANewIconSizeMovesNothing) {
     EXPECT_EQ(host.form().Height(), height);
 }
 
-TEST_F(FrameLayout, ChangeAllBackgroundsRecoloursTheControlsButThoseInTheWindowColour) {
-    FrameHost host{PropertyBag{{L"backcolorstyle", 2}, {L"custombackcolor", 0xD8E9ECu}, {L"changeallbackgrounds", true}},
-                   {Inside(L"Label", L"Label1", 40), Inside(L"TextBox", L"Text1", 70)}};
-    EXPECT_EQ(host.form().Get<forms::Label>(L"Label1").BackColor(), 0xD8E9ECu);
-    EXPECT_EQ(host.form().Get<forms::TextBox>(L"Text1").BackColor(), 0x80000005u);
-    EXPECT_EQ(host.At(150, 150), 0xD8E9ECu);
+// Every control of the host that has a back colour takes the frame's background, each through its
+// public colours: the run time's kinds, the buttons, the tab strip behind its tabs, a panel's body.
+// Those in the window colour and the grips keep theirs, and so do the frame's own parts.
+TEST_F(FrameLayout, ChangeAllBackgroundsRecoloursEveryControlWithABackColourButThoseInTheWindowColour) {
+    controls::RegisterSkinButton();
+    controls::RegisterTabStrip();
+    controls::RegisterTitledPanel();
+    auto with = [](forms::ControlDefinition control, PropertyBag settings) {
+        control.settings = std::move(settings);
+        return control;
+    };
+    constexpr forms::OleColor kFrameBack = 0xD8E9EC;
+    FrameHost host{
+        PropertyBag{{L"backcolorstyle", 2}, {L"custombackcolor", kFrameBack}, {L"changeallbackgrounds", true}},
+        {Inside(L"Label", L"Label1", 40), Inside(L"TextBox", L"Text1", 40),
+         with(Inside(L"TextBox", L"Text2", 40), PropertyBag{{L"backcolor", 0xF4F4F4u}}),
+         Inside(L"CheckBox", L"Check1", 40), Inside(L"PictureBox", L"Picture1", 40), Inside(L"Frame", L"Frame1", 40),
+         with(Inside(L"SkinButton", L"Button1", 70), PropertyBag{{L"buttonstyle", 5}, {L"backcolor", 0x606060u}}),
+         Inside(L"TabStrip", L"Strip1", 70), Inside(L"TitledPanel", L"Panel1", 70), Inside(L"ComboBox", L"Combo1", 100),
+         with(Inside(L"ComboBox", L"Combo2", 100), PropertyBag{{L"backcolor", 0xF4F4F4u}})}};
+    MouseAt(host, WM_MOUSEMOVE, 100, 100); // the grips come with the first move
+    ASSERT_TRUE(host.frame().GripsCreated());
+    host.frame().RefreshFrame(false);
+
+    forms::Form& form = host.form();
+    auto back = [&](const wchar_t* name) {
+        return dynamic_cast<forms::BackColored&>(*form.FindControl(name)).BackColor();
+    };
+    for (const wchar_t* name :
+         {L"Label1", L"Text2", L"Check1", L"Picture1", L"Frame1", L"Button1", L"Strip1", L"Panel1", L"Combo2"})
+        EXPECT_EQ(back(name), kFrameBack) << std::string(name, name + wcslen(name));
+    for (const wchar_t* name : {L"Text1", L"Combo1"})
+        EXPECT_EQ(back(name), 0x80000005u) << std::string(name, name + wcslen(name));
+    for (const wchar_t* grip : {L"m_picRight", L"m_picBottom"})
+        EXPECT_EQ(back(grip), static_cast<forms::OleColor>(host.frame().DarkColor()));
+
+    // through the members their windows' code reads
+    EXPECT_EQ(form.Get<controls::SkinButton>(L"Button1").BackColor(), kFrameBack);
+    EXPECT_EQ(form.Get<controls::TabStripControl>(L"Strip1").Strip().TabStripBackColor(), kFrameBack);
+    const auto& panel = form.Get<controls::TitledPanel>(L"Panel1");
+    EXPECT_EQ(panel.BackLightColor(), kFrameBack);
+    EXPECT_EQ(panel.BackDarkColor(), kFrameBack);
+    EXPECT_EQ(panel.HeaderDarkColor(), controls::panel::kDefaultPanelColors.HeaderDarkColor);
+    EXPECT_EQ(form.Get<forms::ComboBox>(L"Combo2").BackColor(), kFrameBack);
+    EXPECT_EQ(host.At(150, 150), kFrameBack);
 }
 
 TEST_F(FrameLayout, AForcedRefreshRenewsTheBackgroundWhateverChangeAllBackgroundsSays) {

@@ -90,33 +90,55 @@ TEST_F(FrameSettings, WithoutAMaximizeButtonTheFrameLoadsInTheNormalState) {
     EXPECT_TRUE(IsIconic(minimised.form().hWnd()));
 }
 
-TEST_F(FrameSettings, ValuesOutOfRangeLoadAsTheReadDefaultOrTheNearestSoundSize) {
+// A value outside its list loads as stored, and a frame loaded with it agrees with one that was given
+// it through its property: the same values, bar height, colour pair and pixels.
+TEST_F(FrameSettings, ValuesOutOfRangeLoadAsStoredAndAsTheirSetterLeavesThem) {
     struct Case {
         const wchar_t* key;
-        std::int32_t stored;
-        std::int32_t (*read)(const SkinFrame&);
-        std::int32_t loaded;
+        std::int32_t value;
+        void (*set)(SkinFrame&, std::int32_t);
     };
-    const auto theme = [](const SkinFrame& f) { return f.ThemeColor(); };
-    const auto style = [](const SkinFrame& f) { return f.Style(); };
-    const auto icon = [](const SkinFrame& f) { return static_cast<std::int32_t>(f.IconSize()); };
-    const auto back = [](const SkinFrame& f) { return f.BackColorStyle(); };
-    const auto border = [](const SkinFrame& f) { return f.BorderStyle(); };
-    const auto state = [](const SkinFrame& f) { return f.WindowState(); };
+    const auto theme = [](SkinFrame& f, std::int32_t v) { f.SetThemeColor(v); };
+    const auto style = [](SkinFrame& f, std::int32_t v) { f.SetStyle(v); };
+    const auto back = [](SkinFrame& f, std::int32_t v) { f.SetBackColorStyle(v); };
+    const auto border = [](SkinFrame& f, std::int32_t v) { f.SetBorderStyle(v); };
+    const auto state = [](SkinFrame& f, std::int32_t v) { f.SetWindowState(v); };
+    const auto icon = [](SkinFrame& f, std::int32_t v) { f.SetIconSize(static_cast<std::int16_t>(v)); };
     const Case cases[] = {
-        {L"themecolor", 9, theme, 6},      {L"themecolor", -1, theme, 6},  {L"style", -1, style, 0},
-        {L"style", 6, style, 0},           {L"iconsize", 0, icon, 1},      {L"iconsize", 5000, icon, 48},
-        {L"iconsize", 70000, icon, 48},    {L"iconsize", 10, icon, 10},    {L"backcolorstyle", 3, back, 0},
-        {L"borderstyle", 2, border, 1},    {L"windowstate", 3, state, 0},  {L"windowstate", -2, state, 0},
+        {L"themecolor", 9, theme},   {L"themecolor", -1, theme},   {L"style", -1, style},
+        {L"style", 6, style},        {L"backcolorstyle", 3, back}, {L"backcolorstyle", -1, back},
+        {L"borderstyle", 2, border}, {L"borderstyle", -1, border}, {L"windowstate", 3, state},
+        {L"windowstate", -2, state}, {L"iconsize", 0, icon},       {L"iconsize", -5, icon},
+        {L"iconsize", 60, icon},     {L"iconsize", 600, icon},
     };
+    const int points[][2] = {{150, 5}, {150, 20}, {1, 100}, {150, 100}, {290, 190}};
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << std::string(c.key, c.key + wcslen(c.key)) << " " << c.value);
         PropertyBag stored;
-        stored.Set(c.key, c.stored);
-        FrameHost host{stored};
-        EXPECT_EQ(c.read(host.frame()), c.loaded) << std::string(c.key, c.key + wcslen(c.key)) << " " << c.stored;
-        EXPECT_GE(host.frame().TitleBarHeight(), 16); // a bar that shows its icon and no more
-        EXPECT_LE(host.frame().TitleBarHeight(), 63);
+        stored.Set(c.key, c.value);
+        FrameHost loaded{stored};
+        FrameHost set{PropertyBag{}};
+        c.set(set.frame(), c.value);
+
+        PropertyBag written;
+        loaded.frame().WriteProperties(written);
+        EXPECT_EQ(written.ReadLong(c.key, 12345), c.value) << "read back as stored";
+        EXPECT_EQ(Of(loaded.frame()), Of(set.frame()));
+        EXPECT_EQ(loaded.frame().TitleBarHeight(), set.frame().TitleBarHeight());
+        EXPECT_EQ(loaded.frame().DarkColor(), set.frame().DarkColor());
+        EXPECT_EQ(loaded.frame().LightColor(), set.frame().LightColor());
+        for (const auto& p : points)
+            EXPECT_EQ(loaded.At(p[0], p[1]), set.At(p[0], p[1])) << p[0] << ", " << p[1];
     }
+}
+
+TEST_F(FrameSettings, AStoredIconSizeThatNoSixteenBitSizeHoldsLoadsAsTheDefault) {
+    for (const std::int32_t stored : {70000, -40000}) {
+        FrameHost host{PropertyBag{{L"iconsize", stored}}};
+        EXPECT_EQ(host.frame().IconSize(), 16) << stored;
+    }
+    FrameHost largest{PropertyBag{{L"iconsize", 32767}}};
+    EXPECT_EQ(largest.frame().IconSize(), 32767);
 }
 
 TEST_F(FrameSettings, ThemeStyleAndIconSizeIgnoreTheirValueTheOthersActInFull) {

@@ -47,7 +47,7 @@ TEST_F(FrameThemes, AThemeOutsideTheListKeepsThePairItHad) {
     EXPECT_EQ(Pair(host.frame()), (ThemePair{0x486B62, 0xF2F8F8}));
 }
 
-TEST_F(FrameThemes, TheVisualStylesSchemeChoosesThePairAndAnUnknownOneTheFirst) {
+TEST_F(FrameThemes, TheVisualStylesSchemeChoosesThePairAndAnUnknownOneGivesAFreshFrameTheFirst) {
     struct Case {
         StyleAnswers style;
         ThemePair pair;
@@ -58,7 +58,7 @@ TEST_F(FrameThemes, TheVisualStylesSchemeChoosesThePairAndAnUnknownOneTheFirst) 
         {{true, true, L"Metallic"}, {0x6F5F5F, 0xFBF4F4}},
         {{true, true, L"HomeStead"}, {0x385D3F, 0xE1F9F7}},
         {{true, true, L"metallic"}, first}, // names match whole and by case
-        {{true, true, L"Royale"}, first},   // a black pair would leave the caption unreadable
+        {{true, true, L"Royale"}, first},   // a fresh frame has no pair to keep: black would hide its caption
         {{true, true, L""}, first},
         {{true, false, L"Metallic"}, first}, // no "ExplorerBar" data: "Classic"
     };
@@ -67,6 +67,50 @@ TEST_F(FrameThemes, TheVisualStylesSchemeChoosesThePairAndAnUnknownOneTheFirst) 
         FrameHost host{forms::PropertyBag{{L"themecolor", 6}}};
         host.Activate(true);
         EXPECT_EQ(Pair(host.frame()), c.pair) << std::string(c.style.name.begin(), c.style.name.end());
+    }
+}
+
+// A scheme of another name leaves the pair the frame had: the one of an earlier theme, or of the
+// scheme before.
+TEST_F(FrameThemes, AnUnknownSchemeKeepsThePairThatWasSet) {
+    const ThemePair third{0x486B62, 0xF2F8F8}, metallic{0x6F5F5F, 0xFBF4F4};
+    VisualStyle() = {true, true, L"Royale"};
+    FrameHost host{forms::PropertyBag{{L"themecolor", 3}}};
+    host.Activate(true);
+    host.frame().SetThemeColor(6);
+    EXPECT_EQ(Pair(host.frame()), third);
+    VisualStyle() = {true, false, L""}; // no "ExplorerBar" data: "Classic"
+    host.SendHost(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(Pair(host.frame()), third);
+    VisualStyle() = {false, true, L"Royale"};
+    host.SendHost(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(Pair(host.frame()), (ThemePair{0x9C6113, 0xFEECDD})) << "without visual styles the first pair";
+
+    VisualStyle() = {true, true, L"Metallic"};
+    FrameHost automatic{forms::PropertyBag{{L"themecolor", 6}}};
+    automatic.Activate(true);
+    EXPECT_EQ(Pair(automatic.frame()), metallic);
+    VisualStyle().name = L"Royale"; // the user picks another scheme
+    automatic.SendHost(WM_SYSCOLORCHANGE);
+    EXPECT_EQ(Pair(automatic.frame()), metallic);
+}
+
+// A frame whose theme selects no pair and that never had one paints its bar in the first pair, not
+// black: its caption stays readable.
+TEST_F(FrameThemes, AFreshFrameWithoutAPairToKeepPaintsItsBarInTheFirstPair) {
+    const ThemePair first{0x9C6113, 0xFEECDD};
+    VisualStyle() = {true, true, L"Royale"};
+    for (const std::int32_t theme : {6, 7, -1}) {
+        FrameHost host{forms::PropertyBag{{L"themecolor", theme}}, {}, L"Tarvolin"};
+        host.Activate(true);
+        EXPECT_EQ(Pair(host.frame()), first) << theme;
+        // a black pair paints bar and caption alike black
+        const int H = host.frame().TitleBarHeight();
+        int black = 0;
+        for (int x = 3; x < 220; ++x)
+            for (int y = 0; y < H; ++y)
+                black += host.At(x, y) == 0x000000u;
+        EXPECT_EQ(black, 0) << theme;
     }
 }
 

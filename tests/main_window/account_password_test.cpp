@@ -6,6 +6,7 @@
 
 #include "app/settings/account_password.h"
 #include "forms/settings.h"
+#include "tests/support/protected_elsewhere.h"
 
 namespace tarvolin::app {
 namespace {
@@ -24,20 +25,38 @@ TEST_F(AccountPassword, IsStoredProtectedAndReadBack) {
     EXPECT_EQ(ReadAccountPassword(), L"pa55密码");
 }
 
-TEST_F(AccountPassword, EarlierAndUnreadableValuesReadAsTheirText) {
-    const std::wstring protectedText = *ProtectedPasswordText(L"x");
-    const std::wstring cases[] = {
-        L"123456",                                         // plain, from an earlier installation
-        L"DPAPI:",                                         // marker without bytes
-        L"DPAPI:0G",                                       // not hex
-        L"DPAPI:ABC",                                      // odd length
-        L"DPAPI:" + std::wstring(40, L'A'),                // hex that does not unprotect
-        protectedText.substr(0, protectedText.size() - 2), // cut short
-    };
-    for (const std::wstring& text : cases) {
+TEST_F(AccountPassword, AValueStoredEarlierInPlainTextReadsAsItsText) {
+    for (const std::wstring text : {L"123456", L"dpapi:12", L" DPAPI:", L"密码"}) {
         ASSERT_TRUE(forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", text));
         EXPECT_EQ(ReadAccountPassword(), text);
     }
+}
+
+// The protected form that the system's own unprotect turns down is no password, and reading it
+// leaves it stored as it was.
+TEST_F(AccountPassword, AProtectedValueThatDoesNotUnprotectReadsAsNoneAndStaysStored) {
+    const std::wstring good = *ProtectedPasswordText(L"123456");
+    // a digit near the end, among the encrypted bytes and their signature
+    std::wstring damaged = good;
+    wchar_t& digit = damaged[damaged.size() - 2 * 24 - 1];
+    digit = digit == L'0' ? L'1' : L'0';
+    const std::wstring cases[] = {
+        test::ProtectedElsewhere(L"123456"), // another account's: here it does not unprotect
+        damaged,                             // one hex digit of the secret changed
+        good.substr(0, good.size() - 2),     // cut short by a byte
+        L"DPAPI:" + std::wstring(64, L'A'),  // hex that was never protected
+        L"DPAPI:0G",                         // not hex
+        L"DPAPI:ABC",                        // odd length
+        L"DPAPI:",                           // the marker without bytes
+    };
+    for (const std::wstring& text : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        ASSERT_TRUE(forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", text));
+        EXPECT_EQ(ReadAccountPassword(), L"");
+        EXPECT_EQ(Stored(), text);
+    }
+    ASSERT_TRUE(forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", good));
+    EXPECT_EQ(ReadAccountPassword(), L"123456") << "the same value undamaged";
 }
 
 TEST_F(AccountPassword, EmptyAndMissingReadEmpty) {

@@ -177,6 +177,39 @@ TEST_F(MainWindow, LoadSetsTheTabsTheAboutTextsAndTheSettings) {
     EXPECT_EQ(main.Get<forms::ComboBox>(L"ComName2").Text(), L"宽带连接");
 }
 
+// A stored password in the protected form that this account cannot unprotect (a profile copied from
+// another user, a damaged value) is no password: connect on open dials nothing and asks for it, and
+// the stored value stays until the user's own password is saved.
+TEST_F(MainWindow, AProtectedPasswordThatDoesNotUnprotectIsNeitherDialledNorSavedOver) {
+    ras.AddEntry(L"宽带连接");
+    const std::wstring unreadable = L"DPAPI:" + std::wstring(64, L'7');
+    forms::SaveSetting(L"Tarvolin", L"Data", L"UserName", L"user@isp");
+    forms::SaveSetting(L"Tarvolin", L"Data", L"PassWord", unreadable);
+    forms::SaveSetting(L"Tarvolin", L"Other", L"AutoLan", L"1");
+    auto stored = [] { return forms::GetSetting(L"Tarvolin", L"Data", L"PassWord", L""); };
+    ForMain& main = Make();
+    main.Show();
+
+    for (const wchar_t* box : {L"TextPassWord1", L"TextPassWord2"})
+        EXPECT_EQ(main.Get<forms::TextBox>(box).Text(), L"") << box;
+    ASSERT_EQ(boxes.shown.size(), 1u);
+    EXPECT_EQ(boxes.shown[0].prompt, L"请检查是否建立宽带连接/帐号/密码!");
+    EXPECT_TRUE(ras.CallsOf("RasDialA").empty());
+    EXPECT_EQ(stored(), unreadable);
+
+    main.ComConnect_Click(); // the user presses "连接" without typing it
+    EXPECT_EQ(boxes.shown.size(), 2u);
+    EXPECT_TRUE(ras.CallsOf("RasDialA").empty());
+    EXPECT_EQ(stored(), unreadable);
+
+    main.Get<forms::TextBox>(L"TextPassWord1").SetText(L"123456");
+    main.ComConnect_Click();
+    ASSERT_EQ(ras.dialRecords.size(), 1u);
+    EXPECT_STREQ(ras.dialRecords[0].szPassword, "123456");
+    EXPECT_NE(stored(), unreadable);
+    EXPECT_EQ(ReadAccountPassword(), L"123456");
+}
+
 TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightClick) {
     ForMain& main = Make();
     main.Show();
