@@ -109,6 +109,7 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
     QueryUnload.Connect([this](bool& cancel, forms::UnloadMode mode) { Form_QueryUnload(cancel, mode); });
     UnloadEvent.Connect([this](bool& cancel) { Form_Unload(cancel); });
     EndSession.Connect([this](bool ending) { Form_EndSession(ending); });
+    ComeForward.Connect([this] { ComeBackForSecondStart(); });
 }
 
 ForMain::~ForMain() {
@@ -258,6 +259,10 @@ void ForMain::RestoreCentred() {
     const forms::PixelScale& scale = forms::PixelScale::Screen();
     SetTop((scale.TwipsY(GetSystemMetrics(SM_CYSCREEN)) - Height()) / 2);
     SetLeft((scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)) - Width()) / 2);
+}
+
+void ForMain::ComeBackForSecondStart() {
+    if (!Visible()) RestoreCentred();
 }
 
 void ForMain::Form_Resize() {

@@ -113,6 +113,8 @@ public:
 
 private:
     void BindControlEvents();
+    // A second start of the program: the window comes back from the tray as the icon's left button brings it.
+    void ComeBackForSecondStart();
     void AddTrayIcon(int picture, const std::wstring& info, const std::wstring& infoTitle);
     controls::TabStrip& TabStrip1() const;
     controls::SkinButton& Button(const wchar_t* name) const;
