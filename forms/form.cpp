@@ -31,6 +31,12 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
            });
 }
 
+// The shell broadcasts it to every top-level window when it makes its taskbar.
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
 // A registered message's number is 0 when it could not be registered: no message is then that one.
 bool IsRegistered(UINT msg, UINT registered) { return registered != 0 && msg == registered; }
 
@@ -597,6 +603,10 @@ void Form::RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam) {
 
 LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     if (IsRegistered(msg, ComeForwardMessage())) return HandleComeForward() ? 1 : 0;
+    if (IsRegistered(msg, TaskbarCreatedMessage())) {
+        TaskbarCreated.Raise();
+        return 0;
+    }
     switch (msg) {
     case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
     case WM_QUERYENDSESSION: {

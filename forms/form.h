@@ -158,6 +158,9 @@ public:
     // Another copy of the program asked this form to come to the front (AskToComeForward): a handler shows
     // the form as it should come back, and then a shown form takes the foreground.
     Event<> ComeForward;
+    // The shell's taskbar was made anew (the shell started again, or came up after the program): it holds
+    // none of the program's tray icons.
+    Event<> TaskbarCreated;
 
 protected:
     // Builds the controls of a load; the default adds none beyond those added before Load.

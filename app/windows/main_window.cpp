@@ -110,6 +110,7 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
     UnloadEvent.Connect([this](bool& cancel) { Form_Unload(cancel); });
     EndSession.Connect([this](bool ending) { Form_EndSession(ending); });
     ComeForward.Connect([this] { ComeBackForSecondStart(); });
+    TaskbarCreated.Connect([this] { tray_.TaskbarCreated(TrayIconData); });
 }
 
 ForMain::~ForMain() {
@@ -236,7 +237,7 @@ void ForMain::AddTrayIcon(int picture, const std::wstring& info, const std::wstr
     platform::SetInfo(TrayIconData, info);
     platform::SetInfoTitle(TrayIconData, infoTitle);
     TrayIconData.dwInfoFlags = platform::kNiifInfo;
-    platform::CurrentTrayIcon().Notify(platform::kNimAdd, TrayIconData);
+    tray_.Add(TrayIconData);
 }
 
 void ForMain::Form_MouseMove(int, int, float X, float) {
@@ -281,7 +282,7 @@ void ForMain::Form_Unload(bool& Cancel) {
     }
     for (forms::Form* form : forms::LoadedForms())
         if (form != this) form->Unload();
-    platform::CurrentTrayIcon().Notify(platform::kNimDelete, TrayIconData);
+    tray_.Remove(TrayIconData);
 }
 
 void ForMain::Form_EndSession(bool Ending) {

@@ -107,5 +107,20 @@ TEST_F(Startup, ASecondCopySaysSoThenTheFirstComesToTheFrontEvenFromTheTray) {
     }
 }
 
+TEST_F(Startup, AnIconTheShellLostComesBackWhenTheShellSaysItsTaskbarIsNew) {
+    RunFolder folder(L"taskbar");
+    folder.PutNetLogs();
+    DialerProcess dialer(folder.Exe());
+    HWND main = dialer.WaitForWindow(kMainCaption);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main); }));
+
+    // a shell that started again has an empty tray
+    ASSERT_TRUE(DeleteTrayIcon(main));
+    ASSERT_FALSE(TrayHoldsIcon(main));
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main); }));
+}
+
 } // namespace
 } // namespace tarvolin::e2e

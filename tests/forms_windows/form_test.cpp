@@ -262,6 +262,16 @@ TEST(FormComeForward, TheHandlerShowsTheFormAndThenItOrItsOpenBoxTakesTheForegro
     main.Unload();
 }
 
+TEST(FormTaskbarCreated, ComesAsTheShellBroadcastsIt) {
+    Form form(L"Tray");
+    form.Load();
+    int created = 0;
+    form.TaskbarCreated.Connect([&] { ++created; });
+    SendMessageW(form.hWnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_EQ(created, 1);
+    form.Unload();
+}
+
 TEST(ControlGeometry, TwipsStayTheSourceOfTruth) {
     Log log;
     Form form(L"Geometry");
