@@ -16,10 +16,11 @@ void CheckPrevInstance(forms::Form& form) {
     if (!lock->AnotherCopyRuns()) return;
     const std::wstring title = forms::App::Title();
     ShowMsgBox(L"软件已在运行...", 0, form.Caption());
-    // none of this copy's windows may carry the title, or the search below could find one of them
+    // no window of this copy passes for the running one's, to a search of ours or any other program's
     forms::App::SetTitle(L"");
     form.SetCaption(L"");
-    forms::ActivateWindowTitled(title);
+    // the running copy may live hidden in the tray: it shows its window itself when asked
+    forms::AskToComeForward(forms::FindFormTitled(title, GetCurrentProcessId()));
     ExitProcess(0);
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "forms/form.h"
+
 namespace tarvolin::forms {
 
 namespace {
@@ -30,13 +32,23 @@ std::wstring WindowTitle(HWND hwnd) {
 
 struct TitleSearch {
     std::wstring_view title;
+    DWORD otherThanProcess;
     HWND exact = nullptr;
     HWND prefix = nullptr;
 };
 
+bool IsForm(HWND hwnd) {
+    wchar_t name[64];
+    const int length = GetClassNameW(hwnd, name, 64);
+    return length > 0 && std::wstring_view(name, static_cast<std::size_t>(length)) == kFormWindowClass;
+}
+
 BOOL CALLBACK CompareTitle(HWND hwnd, LPARAM param) {
     auto& search = *reinterpret_cast<TitleSearch*>(param);
-    if (!IsWindowVisible(hwnd)) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(hwnd, &process);
+    // another program's window of a like title is none of ours
+    if (process == search.otherThanProcess || !IsForm(hwnd)) return TRUE;
     const std::wstring text = WindowTitle(hwnd);
     if (text == search.title) {
         search.exact = hwnd;
@@ -45,6 +57,10 @@ BOOL CALLBACK CompareTitle(HWND hwnd, LPARAM param) {
     if (!search.prefix && text.starts_with(search.title)) search.prefix = hwnd;
     return TRUE;
 }
+
+// Long enough for a loaded machine; a copy held up longer (a dial that holds its loop) comes forward when it is
+// done, after this copy has ended.
+constexpr UINT kComeForwardWait = 5000; // ms
 
 } // namespace
 
@@ -82,13 +98,26 @@ InstanceLock::InstanceLock(std::wstring_view name) {
     anotherCopyRuns_ = mutex_ ? error == ERROR_ALREADY_EXISTS : error == ERROR_ACCESS_DENIED;
 }
 
-HWND ActivateWindowTitled(std::wstring_view title) {
+HWND FindFormTitled(std::wstring_view title, DWORD otherThanProcess) {
     if (title.empty()) return nullptr;
-    TitleSearch search{title};
+    TitleSearch search{title, otherThanProcess};
     EnumWindows(CompareTitle, reinterpret_cast<LPARAM>(&search));
-    HWND found = search.exact ? search.exact : search.prefix;
-    if (found) SetForegroundWindow(found);
-    return found;
+    return search.exact ? search.exact : search.prefix;
+}
+
+UINT ComeForwardMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TarvolinForm.ComeForward");
+    return message;
+}
+
+bool AskToComeForward(HWND form) {
+    DWORD process = 0;
+    if (!form || !ComeForwardMessage() || !GetWindowThreadProcessId(form, &process)) return false;
+    // only the foreground process, or the one that took the last input, may pass the right on: this copy,
+    // whose box the user has just closed
+    AllowSetForegroundWindow(process);
+    DWORD_PTR answer = 0;
+    return SendMessageTimeoutW(form, ComeForwardMessage(), 0, 0, SMTO_ABORTIFHUNG, kComeForwardWait, &answer) != 0;
 }
 
 } // namespace tarvolin::forms

@@ -39,8 +39,16 @@ private:
     bool anotherCopyRuns_ = false;
 };
 
-// Brings to the front the visible top-level window titled exactly so, or else the first whose title
-// begins with it; answers that window, nullptr when there is none.
-HWND ActivateWindowTitled(std::wstring_view title);
+// The top-level form of ours titled exactly so, or else the first whose title begins with it, hidden ones
+// too (a copy that lives in the tray), leaving out the forms of one process (this copy's own); nullptr when
+// there is none.
+HWND FindFormTitled(std::wstring_view title, DWORD otherThanProcess);
+
+// The message by which another copy of the program asks a form to come to the front (Form::ComeForward).
+UINT ComeForwardMessage();
+// Asks a form of another copy to come to the front. This copy, started by the user a moment ago, may set
+// the foreground; a copy running behind it may not, so this one hands it the right first. Waits until the
+// form has come forward, but not for long, and not for a copy that hangs. False when it did not answer.
+bool AskToComeForward(HWND form);
 
 } // namespace tarvolin::forms

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cwctype>
 
+#include "forms/app.h"
 #include "forms/boundary.h"
 #include "forms/control_kinds.h"
 #include "forms/input.h"
@@ -19,8 +20,6 @@ namespace tarvolin::forms {
 
 namespace {
 
-constexpr const wchar_t* kFormClass = L"TarvolinForm";
-
 std::vector<Form*>& Registry() {
     static std::vector<Form*> forms;
     return forms;
@@ -31,6 +30,15 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
                return std::towlower(x) == std::towlower(y);
            });
 }
+
+// The shell broadcasts it to every top-level window when it makes its taskbar.
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+// A registered message's number is 0 when it could not be registered: no message is then that one.
+bool IsRegistered(UINT msg, UINT registered) { return registered != 0 && msg == registered; }
 
 bool IsInside(HWND window, HWND root) { return window && (window == root || IsChild(root, window)); }
 
@@ -99,9 +107,9 @@ void Form::Load() {
     if (loaded_ || loading_) return;
     loading_ = true;
     BeginLife();
-    RegisterWindowClass(kFormClass, CS_DBLCLKS);
+    RegisterWindowClass(kFormWindowClass, CS_DBLCLKS);
     const RECT pixels = forms::PixelRect(rect_);
-    if (!CreateHandle(WindowExStyle(), kFormClass, caption_.c_str(), WindowStyle(), pixels, nullptr)) {
+    if (!CreateHandle(WindowExStyle(), kFormWindowClass, caption_.c_str(), WindowStyle(), pixels, nullptr)) {
         loading_ = false;
         EndLife();
         throw RuntimeError(kInvalidProcedureCall, L"The window of " + name_ + L" cannot be created", name_);
@@ -594,6 +602,11 @@ void Form::RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam) {
 // ---- messages ----
 
 LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (IsRegistered(msg, ComeForwardMessage())) return HandleComeForward() ? 1 : 0;
+    if (IsRegistered(msg, TaskbarCreatedMessage())) {
+        TaskbarCreated.Raise();
+        return 0;
+    }
     switch (msg) {
     case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
     case WM_QUERYENDSESSION: {
@@ -652,6 +665,16 @@ LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     return DefaultProc(WM_ACTIVATE, wParam, lParam);
+}
+
+bool Form::HandleComeForward() {
+    const AliveToken token = Token();
+    ComeForward.Raise();
+    if (!token || !Visible()) return false;
+    // a box the form has open stays in front of it
+    HWND front = GetLastActivePopup(hWnd());
+    SetForegroundWindow(front && IsWindowVisible(front) ? front : hWnd());
+    return true;
 }
 
 void Form::OnHandleDestroyed() {

@@ -31,6 +31,9 @@ enum class UnloadMode { ControlMenu = 0, Code = 1, AppWindows = 2, TaskManager =
 // unload: its controls come back from its definition (AddControl before Load, or a window table).
 struct WindowDefinition;
 
+// The window class of every form, in every copy of the program.
+inline constexpr wchar_t kFormWindowClass[] = L"TarvolinForm";
+
 class Form : public Window, public ControlContainer {
 public:
     explicit Form(std::wstring name);
@@ -152,6 +155,12 @@ public:
     // Button 1/2/4, Shift 1/2/4, X and Y in twips. The tray icon's callback arrives here: its
     // mouse message is X divided by the twips per pixel.
     Event<int /*button*/, int /*shift*/, float /*x*/, float /*y*/> MouseMove;
+    // Another copy of the program asked this form to come to the front (AskToComeForward): a handler shows
+    // the form as it should come back, and then a shown form takes the foreground.
+    Event<> ComeForward;
+    // The shell's taskbar was made anew (the shell started again, or came up after the program): it holds
+    // none of the program's tray icons.
+    Event<> TaskbarCreated;
 
 protected:
     // Builds the controls of a load; the default adds none beyond those added before Load.
@@ -172,6 +181,7 @@ private:
     void LayoutAligned();
     void ApplyStartUpPosition(HWND owner);
     LRESULT HandleActivate(WPARAM wParam, LPARAM lParam);
+    bool HandleComeForward();
     void RunModalLoop();
     void EndModal();
     void DestroyAfterUnload();

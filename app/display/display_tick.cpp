@@ -78,7 +78,7 @@ void DisplayTick::ShowConnected() {
     const std::wstring down = SpeedText(downSpeedKB_), up = SpeedText(upSpeedKB_);
     platform::SetTip(record, L"Tarvolin\r\n状态: 宽带已连接     \r\n下载: " + down + L" KB/S\r\n上传: " + up +
                                  L" KB/S\r\n时间: " + ModMain::FormatDuration(view_.OnlineElapsedSeconds()));
-    platform::CurrentTrayIcon().Notify(platform::kNimModify, record);
+    view_.Tray().Modify(record);
     view_.SetStatusPanels(L"宽带┊已连接 " + ModMain::FormatDuration(view_.OnlineElapsedSeconds()),
                           L"下载: " + down + L" KB/S 上传: " + up + L" KB/S");
 }
@@ -88,7 +88,7 @@ void DisplayTick::ShowOffline() {
     platform::SetInfo(record, L"");
     platform::SetInfoTitle(record, L"");
     platform::SetTip(record, L"Tarvolin\r\n状态: 宽带未连接");
-    platform::CurrentTrayIcon().Notify(platform::kNimModify, record);
+    view_.Tray().Modify(record);
     view_.SetStatusPanels(L"宽带┊未连接 ", L"");
 }
 

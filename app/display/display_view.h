@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/display/clock_face.h"
+#include "app/tray_icon_keeper.h"
 #include "platform/tray_icon.h"
 
 namespace tarvolin::app {
@@ -20,6 +21,8 @@ public:
     virtual bool IsConnected() = 0;
 
     virtual platform::NotifyIconRecord& TrayIconData() = 0;
+    // What keeps the icon in the tray: the tick's modification goes through it.
+    virtual TrayIconKeeper& Tray() = 0;
     // The handle of tray picture Image2(index): 0 idle, 1 receiving, 2 sending, 3 both, 4 not connected.
     virtual HICON TrayPicture(int index) = 0;
     virtual void SetStatusPanels(const std::wstring& panel1, const std::wstring& panel2) = 0;

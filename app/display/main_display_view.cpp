@@ -30,6 +30,10 @@ platform::NotifyIconRecord& MainDisplayView::TrayIconData() {
     return main_.TrayIconData;
 }
 
+TrayIconKeeper& MainDisplayView::Tray() {
+    return main_.Tray();
+}
+
 HICON MainDisplayView::TrayPicture(int index) {
     return main_.Get<forms::Image>(L"Image2", index).PictureIcon();
 }

@@ -21,6 +21,7 @@ public:
     void RunDuePowerAction() override;
     bool IsConnected() override;
     platform::NotifyIconRecord& TrayIconData() override;
+    TrayIconKeeper& Tray() override;
     HICON TrayPicture(int index) override;
     void SetStatusPanels(const std::wstring& panel1, const std::wstring& panel2) override;
     double OnlineElapsedSeconds() override;

@@ -109,6 +109,8 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
     QueryUnload.Connect([this](bool& cancel, forms::UnloadMode mode) { Form_QueryUnload(cancel, mode); });
     UnloadEvent.Connect([this](bool& cancel) { Form_Unload(cancel); });
     EndSession.Connect([this](bool ending) { Form_EndSession(ending); });
+    ComeForward.Connect([this] { ComeBackForSecondStart(); });
+    TaskbarCreated.Connect([this] { tray_.TaskbarCreated(TrayIconData); });
 }
 
 ForMain::~ForMain() {
@@ -235,7 +237,7 @@ void ForMain::AddTrayIcon(int picture, const std::wstring& info, const std::wstr
     platform::SetInfo(TrayIconData, info);
     platform::SetInfoTitle(TrayIconData, infoTitle);
     TrayIconData.dwInfoFlags = platform::kNiifInfo;
-    platform::CurrentTrayIcon().Notify(platform::kNimAdd, TrayIconData);
+    tray_.Add(TrayIconData);
 }
 
 void ForMain::Form_MouseMove(int, int, float X, float) {
@@ -260,6 +262,10 @@ void ForMain::RestoreCentred() {
     SetLeft((scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)) - Width()) / 2);
 }
 
+void ForMain::ComeBackForSecondStart() {
+    if (!Visible()) RestoreCentred();
+}
+
 void ForMain::Form_Resize() {
     if (GetWindowState() == forms::WindowState::Minimized) Hide();
 }
@@ -276,7 +282,7 @@ void ForMain::Form_Unload(bool& Cancel) {
     }
     for (forms::Form* form : forms::LoadedForms())
         if (form != this) form->Unload();
-    platform::CurrentTrayIcon().Notify(platform::kNimDelete, TrayIconData);
+    tray_.Remove(TrayIconData);
 }
 
 void ForMain::Form_EndSession(bool Ending) {

@@ -17,6 +17,7 @@
 #include "app/power/timed_tab.h"
 #include "app/settings/main_settings_view.h"
 #include "app/settings/settings_tab.h"
+#include "app/tray_icon_keeper.h"
 #include "forms/form.h"
 #include "platform/tray_icon.h"
 
@@ -64,6 +65,8 @@ public:
 
     // The one notification-area record of the program.
     platform::NotifyIconRecord TrayIconData{};
+    // What keeps that icon in the tray from the load to the exit.
+    TrayIconKeeper& Tray() { return tray_; }
 
     // The online periods: connect, disconnect, exit and the 200 ms monitor.
     OnlineSession& Online() { return online_; }
@@ -113,6 +116,8 @@ public:
 
 private:
     void BindControlEvents();
+    // A second start of the program: the window comes back from the tray as the icon's left button brings it.
+    void ComeBackForSecondStart();
     void AddTrayIcon(int picture, const std::wstring& info, const std::wstring& infoTitle);
     controls::TabStrip& TabStrip1() const;
     controls::SkinButton& Button(const wchar_t* name) const;
@@ -129,6 +134,7 @@ private:
     DisplayTick display_{displayView_};
     MainEntryView entryView_{*this};
     PhonebookEntries entries_;
+    TrayIconKeeper tray_;
     std::unique_ptr<ForMenu> menu_;
     std::unique_ptr<ForName> logWindow_;
 };

@@ -118,6 +118,9 @@ void SkinFrame::OnMouseUp(int button, int shift, float x, float y) {
         int b = button, s = shift;
         float X = x, Y = y;
         if (!RaiseEvent(MouseUp, b, s, X, Y)) return;
+        // the release's own point, as for the press: a move that came late must not decide
+        if (button == kLeftButton)
+            m_HotButton = CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
         if (button == kLeftButton && m_HotButton != -1) {
             if (m_PressedButton != -1 && m_PressedButton != m_HotButton) {
                 DrawCaptionBtns(1, m_DarkColor, m_HotButton); // the press began on another button

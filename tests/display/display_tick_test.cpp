@@ -32,6 +32,7 @@ public:
     std::int64_t period = 1;
     SYSTEMTIME now{2009, 9, 0, 6, 9, 5, 7, 0};
     platform::NotifyIconRecord record = platform::NewNotifyIconRecord();
+    TrayIconKeeper keeper;
     std::wstring panel1 = L"unset", panel2 = L"unset";
     double receivedKB = -1, sentKB = -1;
     int dropSeconds = 0;
@@ -46,6 +47,7 @@ public:
         return connected;
     }
     platform::NotifyIconRecord& TrayIconData() override { return record; }
+    TrayIconKeeper& Tray() override { return keeper; }
     HICON TrayPicture(int index) override { return PictureHandle(index); }
     void SetStatusPanels(const std::wstring& one, const std::wstring& two) override {
         panel1 = one;

@@ -54,6 +54,13 @@ BOOL CALLBACK CompareText(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+bool NotifyTray(DWORD message, HWND window) {
+    platform::NotifyIconRecord record = platform::NewNotifyIconRecord();
+    record.hWnd = window;
+    record.uID = 1; // no flags: nothing of the icon changes
+    return Shell_NotifyIconA(message, reinterpret_cast<NOTIFYICONDATAA*>(&record)) != FALSE;
+}
+
 } // namespace
 
 RunFolder::RunFolder(const std::wstring& name) {
@@ -103,10 +110,11 @@ bool ShowsText(HWND window, const std::wstring& text) {
 }
 
 bool TrayHoldsIcon(HWND window) {
-    platform::NotifyIconRecord record = platform::NewNotifyIconRecord();
-    record.hWnd = window;
-    record.uID = 1; // no flags: nothing of the icon changes
-    return Shell_NotifyIconA(NIM_MODIFY, reinterpret_cast<NOTIFYICONDATAA*>(&record)) != FALSE;
+    return NotifyTray(NIM_MODIFY, window);
+}
+
+bool DeleteTrayIcon(HWND window) {
+    return NotifyTray(NIM_DELETE, window);
 }
 
 } // namespace tarvolin::e2e

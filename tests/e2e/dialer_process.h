@@ -41,6 +41,8 @@ std::wstring TitleOf(HWND hwnd);
 bool ShowsText(HWND window, const std::wstring& text);
 // Whether the tray holds the icon of the window with uID 1 (the shell accepts a change only to an icon it holds).
 bool TrayHoldsIcon(HWND window);
+// Takes the window's icon with uID 1 out of the tray, as a shell that ends loses it; false when it held none.
+bool DeleteTrayIcon(HWND window);
 // Waits until the condition holds, pumping this thread's messages; false when the time ran out.
 template <class Condition> bool WaitUntil(Condition condition, DWORD milliseconds = 20000) {
     const DWORD start = GetTickCount();

@@ -71,23 +71,55 @@ TEST_F(Startup, ShowsTheMainWindowWithItsTrayIconAndHidesToTheTray) {
     EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
 }
 
-TEST_F(Startup, ASecondCopySaysSoAndEndsWhileTheFirstRunsOn) {
-    RunFolder folder(L"twice");
+TEST_F(Startup, ASecondCopySaysSoThenTheFirstComesToTheFrontEvenFromTheTray) {
+    for (const bool inTray : {false, true}) {
+        SCOPED_TRACE(inTray ? "hidden in the tray" : "shown");
+        RunFolder folder(inTray ? L"twice-tray" : L"twice");
+        folder.PutNetLogs();
+        DialerProcess first(folder.Exe());
+        HWND main = first.WaitForWindow(kMainCaption);
+        ASSERT_NE(main, nullptr);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && TrayHoldsIcon(main); }));
+        if (inTray) {
+            SetWindowPos(main, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            PostMessageW(main, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main); }));
+        }
+
+        DialerProcess second(folder.Exe());
+        HWND box = second.WaitForWindow(kMainCaption, true);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(ShowsText(box, L"软件已在运行..."));
+        EXPECT_EQ(IsWindowVisible(main) != FALSE, !inTray) << "the message comes first";
+
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        EXPECT_EQ(second.Wait(20000), 0);
+        EXPECT_TRUE(first.Running());
+        // the second copy waits until the first has come forward, but only so long: wait for that, not a moment
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main) && GetForegroundWindow() == main; }));
+        if (inTray) {
+            RECT placed{};
+            GetWindowRect(main, &placed);
+            // back as the tray icon's left button brings it: centred on the screen
+            EXPECT_NEAR((placed.left + placed.right) / 2.0, GetSystemMetrics(SM_CXSCREEN) / 2.0, 1);
+            EXPECT_NEAR((placed.top + placed.bottom) / 2.0, GetSystemMetrics(SM_CYSCREEN) / 2.0, 1);
+        }
+    }
+}
+
+TEST_F(Startup, AnIconTheShellLostComesBackWhenTheShellSaysItsTaskbarIsNew) {
+    RunFolder folder(L"taskbar");
     folder.PutNetLogs();
-    DialerProcess first(folder.Exe());
-    HWND main = first.WaitForWindow(kMainCaption);
+    DialerProcess dialer(folder.Exe());
+    HWND main = dialer.WaitForWindow(kMainCaption);
     ASSERT_NE(main, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main) != FALSE; }));
+    ASSERT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main); }));
 
-    DialerProcess second(folder.Exe());
-    HWND box = second.WaitForWindow(kMainCaption, true);
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(ShowsText(box, L"软件已在运行..."));
-
-    PostMessageW(box, WM_CLOSE, 0, 0);
-    EXPECT_EQ(second.Wait(20000), 0);
-    EXPECT_TRUE(first.Running());
-    EXPECT_EQ(GetForegroundWindow(), main);
+    // a shell that started again has an empty tray
+    ASSERT_TRUE(DeleteTrayIcon(main));
+    ASSERT_FALSE(TrayHoldsIcon(main));
+    PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main); }));
 }
 
 } // namespace

@@ -567,8 +567,9 @@ TEST_F(UnreadablePasswordEndToEnd, ConnectOnOpenDialsNothingAsksForThePasswordAn
 
     main_ = dialer_->WaitForWindow(kMainCaption);
     ASSERT_NE(main_, nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main_); })) << "the load has come to its end";
-    EXPECT_FALSE(IsWindowVisible(main_)) << "connect on open hides it to the tray";
+    // the load adds the icon; the window then shows minimised, which hides it, once the load has ended
+    ASSERT_TRUE(WaitUntil([&] { return TrayHoldsIcon(main_) && IsIconic(main_) && !IsWindowVisible(main_); }))
+        << "connect on open hides it to the tray";
     EXPECT_EQ(Line().dials, 0u);
     EXPECT_EQ(Stored(), unreadable_);
 

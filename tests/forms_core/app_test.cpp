@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "forms/app.h"
+#include "forms/form.h"
 
 namespace {
 
@@ -59,39 +60,55 @@ TEST(InstanceLock, ASecondHolderOfTheNameSeesTheFirst) {
     EXPECT_FALSE(InstanceLock(name).AnotherCopyRuns()); // the name is free again when every holder ended
 }
 
+// Forms of ours and one window of another class, titled as a test asks.
 class TitledWindows : public testing::Test {
 protected:
-    HWND Make(const std::wstring& title, bool visible) {
-        HWND hwnd =
-            CreateWindowExW(0, L"STATIC", title.c_str(), WS_POPUP, 0, 0, 40, 20, nullptr, nullptr, nullptr, nullptr);
+    HWND Form(const std::wstring& title, bool visible) {
+        auto& form = *forms_.emplace_back(std::make_unique<tarvolin::forms::Form>(L"Titled"));
+        form.SetCaption(title);
+        form.Load();
         // shown without activation: under Wine an active window takes seconds to go away
-        if (visible) ShowWindow(hwnd, SW_SHOWNA);
-        windows_.push_back(hwnd);
+        if (visible) ShowWindow(form.hWnd(), SW_SHOWNA);
+        return form.hWnd();
+    }
+    HWND OtherWindow(const std::wstring& title) {
+        HWND hwnd = CreateWindowExW(0, L"STATIC", title.c_str(), WS_POPUP | WS_VISIBLE, 0, 0, 40, 20, nullptr, nullptr,
+                                    nullptr, nullptr);
+        others_.push_back(hwnd);
         return hwnd;
     }
     void TearDown() override {
-        for (HWND hwnd : windows_)
+        for (HWND hwnd : others_)
             DestroyWindow(hwnd);
+        forms_.clear();
     }
+    // The search as another copy of the program makes it: this test's forms stand for the running copy's.
+    HWND Find(const std::wstring& title) const { return tarvolin::forms::FindFormTitled(title, kNoProcess); }
+
+    static constexpr DWORD kNoProcess = 0; // the idle process has no windows
     const std::wstring title_ = UniqueName(L"Tarvolin");
 
 private:
-    std::vector<HWND> windows_;
+    std::vector<std::unique_ptr<tarvolin::forms::Form>> forms_;
+    std::vector<HWND> others_;
 };
 
-TEST_F(TitledWindows, TheExactTitleWinsOverAPrefix) {
-    HWND longer = Make(title_ + L" v3.0.0906", true);
-    EXPECT_EQ(tarvolin::forms::ActivateWindowTitled(title_), longer);
-    Make(title_, false); // hidden windows cannot come to the front
-    EXPECT_EQ(tarvolin::forms::ActivateWindowTitled(title_), longer);
-    HWND exact = Make(title_, true);
-    EXPECT_EQ(tarvolin::forms::ActivateWindowTitled(title_), exact);
+TEST_F(TitledWindows, TheExactTitleWinsOverAPrefixAndHiddenFormsCount) {
+    OtherWindow(title_); // another program's window of the same title is none of ours
+    HWND longer = Form(title_ + L" v3.0.0906", false);
+    EXPECT_EQ(Find(title_), longer) << "a copy hidden in the tray is found";
+    HWND exact = Form(title_, false);
+    EXPECT_EQ(Find(title_), exact);
+    Form(title_ + L" v3", true);
+    EXPECT_EQ(Find(title_), exact);
 }
 
-TEST_F(TitledWindows, NoWindowOrNoTitleActivatesNothing) {
-    Make(title_ + L" v3", true);
-    EXPECT_EQ(tarvolin::forms::ActivateWindowTitled(title_ + L" v4"), nullptr);
-    EXPECT_EQ(tarvolin::forms::ActivateWindowTitled(L""), nullptr);
+TEST_F(TitledWindows, NoFormNoTitleOrOnlyTheSearchersOwnFindNothing) {
+    Form(title_ + L" v3", true);
+    OtherWindow(title_ + L" v4");
+    EXPECT_EQ(Find(title_ + L" v4"), nullptr);
+    EXPECT_EQ(Find(L""), nullptr);
+    EXPECT_EQ(tarvolin::forms::FindFormTitled(title_, GetCurrentProcessId()), nullptr) << "a copy never finds itself";
 }
 
 } // namespace

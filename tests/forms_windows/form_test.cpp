@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "forms/app.h"
 #include "forms/control.h"
 #include "forms/form.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::forms {
 namespace {
@@ -228,6 +230,45 @@ TEST(FormEndSession, TheQueryIsAnUnloadQueryAndTheEndIsTold) {
     const Log expected = {"QueryUnload 2", "EndSession off", "QueryUnload 2", "QueryUnload 2", "EndSession ending"};
     EXPECT_EQ(log, expected);  // no Unload: the system ends the program
     EXPECT_TRUE(form.Loaded());
+    form.Unload();
+}
+
+// A second copy's request that the form come forward, as AskToComeForward sends it.
+TEST(FormComeForward, TheHandlerShowsTheFormAndThenItOrItsOpenBoxTakesTheForeground) {
+    Form main(L"Main");
+    main.Load();
+    int asked = 0;
+    main.ComeForward.Connect([&] { ++asked; });
+    EXPECT_EQ(SendMessageW(main.hWnd(), ComeForwardMessage(), 0, 0), 0) << "a form left hidden stays hidden";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(main.Visible());
+    EXPECT_NE(GetForegroundWindow(), main.hWnd());
+
+    main.ComeForward.Connect([&] { main.Show(); });
+    EXPECT_EQ(SendMessageW(main.hWnd(), ComeForwardMessage(), 0, 0), 1);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == main.hWnd(); }));
+
+    Form box(L"Box");
+    box.Show(false, &main);
+    Form elsewhere(L"Elsewhere"); // the user went on in another window
+    elsewhere.Show();
+    SetForegroundWindow(elsewhere.hWnd());
+    ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == elsewhere.hWnd(); }));
+    EXPECT_EQ(SendMessageW(main.hWnd(), ComeForwardMessage(), 0, 0), 1);
+    EXPECT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == box.hWnd(); })) << "the box stays in front";
+    elsewhere.Unload();
+    box.Unload();
+    main.Unload();
+}
+
+TEST(FormTaskbarCreated, ComesAsTheShellBroadcastsIt) {
+    Form form(L"Tray");
+    form.Load();
+    int created = 0;
+    form.TaskbarCreated.Connect([&] { ++created; });
+    SendMessageW(form.hWnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_EQ(created, 1);
     form.Unload();
 }
 

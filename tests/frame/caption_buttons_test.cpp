@@ -234,6 +234,15 @@ TEST_F(CaptionButtons, TheClickThatActivatesTheHostStillPressesTheButton) {
     EXPECT_EQ(host.form().GetWindowState(), forms::WindowState::Minimized);
 }
 
+TEST_F(CaptionButtons, TheReleasesOwnPointDecidesNotAMoveThatCameLate) {
+    FrameHost host{HouseLook()};
+    host.Show();
+    MouseAt(host, WM_LBUTTONDOWN, 243, 17, MK_LBUTTON);
+    MouseAt(host, WM_MOUSEMOVE, 100, 100, MK_LBUTTON); // a motion from before the press, handed on late
+    MouseAt(host, WM_LBUTTONUP, 243, 17);
+    EXPECT_EQ(host.form().GetWindowState(), forms::WindowState::Minimized);
+}
+
 TEST_F(CaptionButtons, MinimizeMinimisesTheHostAndLeavesTheFramesState) {
     FrameHost host{HouseLook()};
     host.Show();

@@ -9,6 +9,7 @@
 #include "app/windows/tray_menu.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
+#include "forms/app.h"
 #include "forms/do_events.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
@@ -247,6 +248,30 @@ TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightCli
     EXPECT_EQ(items, (std::vector<std::wstring>{L"连接网络(&C)", L"断开网络(&B)", L"", L"时间统计(&T)", L"",
                                                 L"软件设置(&S)", L"", L"退出程序(&E)"}));
     EXPECT_EQ(LoadedFormsNamed(L"ForMenu").size(), 1u);
+}
+
+TEST_F(MainWindow, ASecondStartBringsItBackFromTheTrayOrLeavesItWhereItStands) {
+    ForMain& main = Make();
+    main.Show();
+    const forms::PixelScale& scale = forms::PixelScale::Screen();
+    const double centredLeft = (scale.TwipsX(GetSystemMetrics(SM_CXSCREEN)) - main.Width()) / 2;
+    const double centredTop = (scale.TwipsY(GetSystemMetrics(SM_CYSCREEN)) - main.Height()) / 2;
+    main.Move(0, 0);
+    main.SetWindowState(forms::WindowState::Minimized);
+    ASSERT_FALSE(main.Visible());
+
+    // as the second copy asks it
+    EXPECT_EQ(SendMessageW(main.hWnd(), forms::ComeForwardMessage(), 0, 0), 1);
+    EXPECT_TRUE(main.Visible());
+    EXPECT_EQ(main.GetWindowState(), forms::WindowState::Normal);
+    EXPECT_EQ(main.Left(), centredLeft); // as the tray icon's left button brings it
+    EXPECT_EQ(main.Top(), centredTop);
+    EXPECT_TRUE(tarvolin::test::PumpUntil([&] { return GetForegroundWindow() == main.hWnd(); }));
+
+    main.Move(0, 0);
+    EXPECT_EQ(SendMessageW(main.hWnd(), forms::ComeForwardMessage(), 0, 0), 1);
+    EXPECT_EQ(main.Left(), 0) << "a shown window stays where the user put it";
+    EXPECT_EQ(main.Top(), 0);
 }
 
 TEST_F(MainWindow, TheMonitorSetsTheButtonsTheMenuAndTheTrayPictureFromTheLine) {

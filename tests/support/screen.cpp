@@ -40,19 +40,24 @@ POINT CentreOf(HWND window) {
 
 namespace {
 
-// A press and release of one button where the pointer was put.
+// The centre of pixel `at` of a screen `size` pixels wide, in the 0..65535 units of an absolute move.
+LONG Normalised(LONG at, int size) {
+    return static_cast<LONG>((2LL * at + 1) * 32768 / size);
+}
+
+// A press and release of one button at one point. The move travels in the same batch as the press: a
+// pointer put there beforehand can still be moved back by a late motion event of the window under it
+// (Wine hands the X server's motion to the input queue when that window's process gets to it), and the
+// press would then land wherever that motion left the pointer.
 void PressAt(POINT at, DWORD down, DWORD up) {
-    SetCursorPos(at.x, at.y);
-    // the press goes where the system has the pointer, which a loaded machine may not have moved yet
-    for (const DWORD start = GetTickCount(); GetTickCount() - start < 5000; Sleep(10)) {
-        POINT now{};
-        if (GetCursorPos(&now) && now.x == at.x && now.y == at.y) break;
-    }
-    INPUT press[2]{};
-    press[0].type = press[1].type = INPUT_MOUSE;
-    press[0].mi.dwFlags = down;
-    press[1].mi.dwFlags = up;
-    SendInput(2, press, sizeof(INPUT));
+    INPUT press[3]{};
+    for (INPUT& input : press) input.type = INPUT_MOUSE;
+    press[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    press[0].mi.dx = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
+    press[0].mi.dy = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
+    press[1].mi.dwFlags = down;
+    press[2].mi.dwFlags = up;
+    SendInput(3, press, sizeof(INPUT));
 }
 
 } // namespace
