@@ -300,9 +300,9 @@ private:
     std::wstring m_UserLanguage;
     bool m_MenuMoveMode = false;
     bool m_HandPointer = false;    // the control's pointer: the hand over a caption button
-    bool m_SizeAllPointer = false;
+    bool m_SizeAllPointer = false; // the host's pointer after the menu's Move or Size, until the next press
     bool m_Maximizing = false;     // our own move onto the work area is running
-    bool releasing_ = false;       // a button-up is being handled: its capture release ends no press // the host's pointer after the menu's Move or Size, until the next press
+    bool releasing_ = false;       // a button-up is being handled: its capture release ends no press
 };
 
 // Makes "SkinFrame" a kind that window tables can name.
