@@ -45,18 +45,22 @@ LONG Normalised(LONG at, int size) {
     return static_cast<LONG>((2LL * at + 1) * 32768 / size);
 }
 
-// A press and release of one button at one point. The move travels in the same batch as the press: a
-// pointer put there beforehand can still be moved back by a late motion event of the window under it
-// (Wine hands the X server's motion to the input queue when that window's process gets to it), and the
-// press would then land wherever that motion left the pointer.
+// A move to one point, then a press and a release of one button there, each input carrying the point.
+// A pointer put there beforehand, or by the first input alone, can still be moved elsewhere before the
+// press: Wine hands the X server's motion and enter events of a window to the input queue when that
+// window's process gets to them, so a loaded dialer may inject an earlier position between two inputs of
+// this batch, and a press without a point of its own would land there.
 void PressAt(POINT at, DWORD down, DWORD up) {
+    const LONG x = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
+    const LONG y = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
     INPUT press[3]{};
-    for (INPUT& input : press) input.type = INPUT_MOUSE;
-    press[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    press[0].mi.dx = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
-    press[0].mi.dy = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
-    press[1].mi.dwFlags = down;
-    press[2].mi.dwFlags = up;
+    const DWORD buttons[3] = {0, down, up};
+    for (int i = 0; i < 3; ++i) {
+        press[i].type = INPUT_MOUSE;
+        press[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
+        press[i].mi.dx = x;
+        press[i].mi.dy = y;
+    }
     SendInput(3, press, sizeof(INPUT));
 }
 
