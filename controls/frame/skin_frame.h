@@ -207,6 +207,8 @@ private:
     void DrawCaptionBtns(long state, long glyphColour, std::int16_t index);
     void PaintCaptionBtns(std::int16_t index);
     std::int16_t CaptionBtnFromPoint(std::int16_t x, std::int16_t y) const;
+    // The button under a mouse message's point, in the frame's pixels.
+    std::int16_t CaptionBtnAt(float x, float y) const;
     void MinimizeHost();
     // moving and resizing (skin_frame_mouse.cpp)
     void MoveOrResize(int button, float x, float y);

@@ -43,6 +43,10 @@ LRESULT SkinFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     return UserControl::HandleMessage(msg, wParam, lParam);
 }
 
+std::int16_t SkinFrame::CaptionBtnAt(float x, float y) const {
+    return CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
+}
+
 HCURSOR SkinFrame::ShownPointer() {
     if (m_SizeAllPointer) return LoadCursorW(nullptr, IDC_SIZEALL);
     if (!m_HandPointer) return LoadCursorW(nullptr, IDC_ARROW);
@@ -54,8 +58,7 @@ void SkinFrame::OnMouseDown(int button, int shift, float x, float y) {
     // A press on a caption button keeps the capture, so that its release comes back here wherever it
     // happens; any other press lets it go (it also ends the menu's Move or Size).
     // The button comes from the press's own point: the repaint of an activating click has cleared the hover.
-    if (button == kLeftButton)
-        m_HotButton = CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
+    if (button == kLeftButton) m_HotButton = CaptionBtnAt(x, y);
     const bool onCaptionButton = button == kLeftButton && m_HotButton != -1;
     if (!onCaptionButton && GetCapture() == hWnd()) ReleaseCapture();
     m_SizeAllPointer = false;
@@ -84,8 +87,7 @@ void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
         if (!RaiseEvent(MouseMove, b, s, X, Y)) return;
         if (!m_GripsCreated) CreateGrips();
         m_MouseInBar = y < m_TitleBarHeight;
-        const std::int16_t idx =
-            CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
+        const std::int16_t idx = CaptionBtnAt(x, y);
         m_HotButton = idx;
         if (idx != -1) {
             ShowToolTip(m_CaptionBtns[static_cast<std::size_t>(idx)].ToolTip);
@@ -119,8 +121,7 @@ void SkinFrame::OnMouseUp(int button, int shift, float x, float y) {
         float X = x, Y = y;
         if (!RaiseEvent(MouseUp, b, s, X, Y)) return;
         // the release's own point, as for the press: a move that came late must not decide
-        if (button == kLeftButton)
-            m_HotButton = CaptionBtnFromPoint(static_cast<std::int16_t>(Whole(x)), static_cast<std::int16_t>(Whole(y)));
+        if (button == kLeftButton) m_HotButton = CaptionBtnAt(x, y);
         if (button == kLeftButton && m_HotButton != -1) {
             if (m_PressedButton != -1 && m_PressedButton != m_HotButton) {
                 DrawCaptionBtns(1, m_DarkColor, m_HotButton); // the press began on another button
