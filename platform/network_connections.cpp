@@ -83,18 +83,20 @@ bool ShellNetworkConnections::OpenFolder() {
 
 std::optional<std::vector<std::wstring>> ShellNetworkConnections::ItemNames() {
     if (!com_ || !com_->folder) return std::nullopt;
-    std::vector<std::wstring> names;
+    // a list with a name missing is no reading: the name left out may be the one looked for
     FolderItems* rawItems = nullptr;
-    if (FAILED(com_->folder->Items(&rawItems)) || !rawItems) return names;
+    if (FAILED(com_->folder->Items(&rawItems)) || !rawItems) return std::nullopt;
     ComOwner<FolderItems> items(rawItems);
     long count = 0;
-    if (FAILED(items->get_Count(&count))) return names;
+    if (FAILED(items->get_Count(&count))) return std::nullopt;
+    std::vector<std::wstring> names;
     for (long i = 0; i < count; ++i) {
         FolderItem* rawItem = nullptr;
-        if (FAILED(items->Item(IntegerVariant(i), &rawItem)) || !rawItem) continue;
+        if (FAILED(items->Item(IntegerVariant(i), &rawItem)) || !rawItem) return std::nullopt;
         ComOwner<FolderItem> item(rawItem);
         OwnedBstr name;
-        if (SUCCEEDED(item->get_Name(name.put()))) names.push_back(name.str());
+        if (FAILED(item->get_Name(name.put()))) return std::nullopt;
+        names.push_back(name.str());
     }
     return names;
 }

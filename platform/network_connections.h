@@ -16,7 +16,7 @@ public:
     // Asks the shell for the folder afresh and keeps what it gives; false when it gives none.
     virtual bool OpenFolder() = 0;
     // The Name of each item of the folder kept by the last OpenFolder, in the folder's order, read now;
-    // none without a folder.
+    // none without a folder or when its items cannot all be read.
     virtual std::optional<std::vector<std::wstring>> ItemNames() = 0;
 };
 
@@ -36,10 +36,12 @@ private:
     std::unique_ptr<Com> com_;
 };
 
-// The folder for tests: there or not, and its names as a function reads them at each look.
+// The folder for tests: there or not, its items readable or not, and its names as a function reads them at
+// each look.
 class NetworkConnectionsDouble final : public NetworkConnections {
 public:
     bool folderAvailable = true;
+    bool itemsReadable = true;
     std::function<std::vector<std::wstring>()> names;
     int opens = 0;
 
@@ -49,7 +51,7 @@ public:
         return open_;
     }
     std::optional<std::vector<std::wstring>> ItemNames() override {
-        if (!open_) return std::nullopt;
+        if (!open_ || !itemsReadable) return std::nullopt;
         return names ? names() : std::vector<std::wstring>{};
     }
 

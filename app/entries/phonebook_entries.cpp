@@ -22,12 +22,13 @@ constexpr wchar_t kNotFound[] = L"错误,无法找到宽带连接程序,刚才�
 constexpr wchar_t kDeleted[] = L"当前选择连接已删除!  ";
 constexpr wchar_t kAllDeleted[] = L"本机所有上网连接已删除!  ";
 // Ours: a typed name that no entry can carry or that no entry has, a tool that does not start, a phone book
-// that cannot be read.
+// that cannot be read (with no connections folder to read instead, for a creation).
 constexpr wchar_t kBadName[] = L"宽带连接名称不能含有 \\ / : * ? \" < > | 等字符,未删除任何连接!";
 constexpr wchar_t kNoSuchEntry[] = L"当前选择连接不存在,未删除任何连接!";
 constexpr wchar_t kNoTool[] = L"无法启动电话簿程序 rasphone,连接未删除!";
 constexpr wchar_t kNoToolForSome[] = L"无法启动电话簿程序 rasphone,有连接未删除!";
 constexpr wchar_t kUnreadable[] = L"无法读取电话簿,未删除任何连接!";
+constexpr wchar_t kNoNamesToCompare[] = L"无法读取电话簿,未建立宽带连接!";
 
 bool Named(const std::optional<std::vector<std::wstring>>& names, const std::wstring& name) {
     return names && std::find(names->begin(), names->end(), name) != names->end(); // exact, case and all
@@ -72,10 +73,13 @@ void PhonebookEntries::ComCreat_Click() {
     saveAccount_(userName, password);
 
     platform::NetworkConnections& folder = platform::CurrentNetworkConnections();
-    // without the folder there is nothing to compare with; the look after the creation says so
     const bool folderOpen = folder.OpenFolder();
-    if (folderOpen && Named(folder.ItemNames(), name)) {
-        view_.ShowMessage(kExists);
+    // Storing the entry writes over one of that name, so a folder that cannot be read (never there under
+    // Wine) leaves the test to the phone book's own names; with neither, nothing is stored.
+    auto taken = folderOpen ? folder.ItemNames() : std::nullopt;
+    if (!taken) taken = connect_.ReadPhonebookEntryNames();
+    if (!taken || Named(taken, name)) {
+        view_.ShowMessage(taken ? kExists : kNoNamesToCompare);
         return;
     }
     bool created = false;

@@ -64,6 +64,88 @@ TEST_F(EntriesTest, ANameTheFolderShowsIsRefusedAfterTheAccountIsKept) {
     }
 }
 
+// The shell may show no connections folder (never one under Wine), or one whose items cannot be read: the
+// phone book's own names then decide, compared as the folder's are, and an entry of that name is never
+// written over.
+TEST_F(EntriesTest, WithoutTheFolderThePhoneBookKeepsItsEntriesFromBeingWrittenOver) {
+    const struct {
+        const char* name;
+        bool folderAvailable;
+        bool itemsReadable;
+    } folders[] = {{"no folder", false, true}, {"items unreadable", true, false}};
+    const struct {
+        const wchar_t* name;
+        bool refused;
+    } cases[] = {
+        {L"abc", true},       // the user's VPN entry
+        {L"我的 宽带", true}, // a blank inside is part of the name
+        {L"ABC", false},      // letter case counts
+        {L"abc ", false},     // and so does a blank after it
+        {L" abc", false},     // or before it
+        {L"本地连接", false}, // an adapter's name, which only the folder would show
+    };
+    for (const auto& f : folders) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << f.name << ": " << platform::ToSystemCodePage(c.name));
+            ras.line.state.entries.clear();
+            ras.AddEntry(L"abc");
+            ras.AddEntry(L"我的 宽带");
+            platform::LineEntry& other = ras.line.state.entries[0]; // a VPN entry of the user's own
+            other.properties.szDeviceType = "vpn";
+            other.properties.dwType = 2;
+            other.hasCredentials = true;
+            other.credentials = {3, "old-user", "old-pass", ""};
+            const platform::LineEntry before = other;
+            folder.folderAvailable = f.folderAvailable;
+            folder.itemsReadable = f.itemsReadable;
+            view.events.clear();
+            saved.clear();
+            ras.calls.clear();
+            view.entryName = c.name;
+
+            entries.ComCreat_Click();
+
+            if (c.refused) {
+                EXPECT_EQ(view.Boxes(), Strings{L"已经建立了当前宽带连接!"});
+                EXPECT_TRUE(ras.CallsOf("RasSetEntryPropertiesA").empty());
+                EXPECT_TRUE(ras.CallsOf("RasSetCredentialsA").empty());
+            } else {
+                // stored, and then the look after the creation has no folder to find it in
+                EXPECT_EQ(
+                    view.Boxes(),
+                    (Strings{L"建立宽带连接完成!",
+                             f.folderAvailable ? L"错误,无法找到宽带连接程序,刚才建立或许没有成功..." : L"Error"}));
+                EXPECT_NE(ras.line.state.FindEntry(platform::ToSystemCodePage(c.name)), nullptr);
+            }
+            EXPECT_EQ(view.events[0], L"account");
+            EXPECT_EQ(saved.size(), 1u);
+            EXPECT_TRUE(view.refills.empty());
+            ASSERT_EQ(ras.line.state.entries.size(), c.refused ? 2u : 3u);
+            const platform::LineEntry& kept = ras.line.state.entries[0];
+            EXPECT_EQ(kept.name, before.name);
+            EXPECT_EQ(kept.properties.szDeviceType, before.properties.szDeviceType);
+            EXPECT_EQ(kept.properties.dwType, before.properties.dwType);
+            EXPECT_EQ(kept.properties.dwfOptions2, before.properties.dwfOptions2);
+            EXPECT_EQ(kept.credentials.userName, before.credentials.userName);
+            EXPECT_EQ(kept.credentials.password, before.credentials.password);
+        }
+    }
+}
+
+TEST_F(EntriesTest, WithNeitherTheFolderNorThePhoneBookNothingIsStored) {
+    ras.AddEntry(L"宽带连接");
+    folder.folderAvailable = false;
+    ras.line.state.enumEntriesError = ERROR_ACCESS_DENIED;
+    view.entryName = L"宽带连接";
+
+    entries.ComCreat_Click();
+
+    EXPECT_EQ(view.Boxes(), Strings{L"无法读取电话簿,未建立宽带连接!"});
+    EXPECT_TRUE(ras.CallsOf("RasSetEntryPropertiesA").empty());
+    EXPECT_EQ(saved.size(), 1u); // the account is kept all the same
+    EXPECT_TRUE(view.refills.empty());
+}
+
 TEST_F(EntriesTest, EachFailureHasItsMessageAndLeavesTheListsAlone) {
     enum Fault { kEmptyName, kEntryRefused, kCredentialsRefused, kNoFolder, kNotShown };
     const struct {

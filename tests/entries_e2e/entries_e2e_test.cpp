@@ -13,6 +13,7 @@
 
 #include "app/remote_access_layer.h"
 #include "forms/settings.h"
+#include "platform/system_code_page.h"
 #include "tests/e2e/dialer_process.h"
 #include "tools/rasline/state_file.h"
 
@@ -160,6 +161,59 @@ TEST_F(EntriesEndToEnd, DeleteTakesOnlyANameThatThePhoneBookHolds) {
     EXPECT_FALSE(Exists(files[1]));
     EXPECT_TRUE(Exists(files[2]));
     PostMessageW(box, WM_CLOSE, 0, 0);
+
+    Click(buttons.front()); // "退出"
+    EXPECT_EQ(dialer_->Wait(30000), 0);
+}
+
+// Wine's shell has no network-connections folder, so the phone book's own names keep "生 成" from writing over
+// an entry: here a VPN entry of the user's own with its account.
+TEST_F(EntriesEndToEnd, CreateWritesNoEntryOverOneThePhoneBookHolds) {
+    ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& line) {
+        platform::LineEntry vpn;
+        vpn.name = "abc";
+        vpn.properties.szDeviceType = "vpn";
+        vpn.properties.dwType = 2;
+        vpn.hasCredentials = true;
+        vpn.credentials = {3, "old-user", "old-pass", ""};
+        line.entries.push_back(vpn);
+    }));
+    const std::string before = rasline::FormatState(rasline::ReadState(statePath_));
+    const std::vector<HWND> buttons = StartDialer();
+    ASSERT_EQ(buttons.size(), 7u);
+    HWND create = buttons[buttons.size() - 5];
+    const std::vector<HWND> nameBoxes = ChildrenByLeft(main_, L"ComboBox", 257);
+    ASSERT_EQ(nameBoxes.size(), 2u);
+    HWND nameBox = nameBoxes[0]; // the new-connection tab's
+    HWND connectNames = nameBoxes[1];
+    ASSERT_EQ(SendMessageW(connectNames, CB_GETCOUNT, 0, 0), 3);
+    // each box of the click in turn, closed as the user closes it
+    const auto expectBox = [&](const wchar_t* text) {
+        HWND box = dialer_->WaitForWindow(L"提示", true);
+        ASSERT_NE(box, nullptr) << platform::ToSystemCodePage(text);
+        EXPECT_TRUE(ShowsText(box, text)) << platform::ToSystemCodePage(text);
+        PostMessageW(box, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box); }));
+    };
+
+    TypeInto(nameBox, L"abc");
+    Click(create);
+    expectBox(L"已经建立了当前宽带连接!");
+    EXPECT_EQ(rasline::FormatState(rasline::ReadState(statePath_)), before);
+
+    // a new name is stored; with no folder to look it up in, the dialer says so and leaves the lists alone
+    TypeInto(nameBox, L"新连接");
+    Click(create);
+    expectBox(L"建立宽带连接完成!");
+    expectBox(L"Error");
+    const platform::LineState line = rasline::ReadState(statePath_);
+    ASSERT_EQ(line.entries.size(), 4u);
+    EXPECT_EQ(line.entries[2].name, "abc");
+    EXPECT_EQ(line.entries[2].properties.szDeviceType, "vpn");
+    EXPECT_EQ(line.entries[2].credentials.userName, "old-user");
+    EXPECT_EQ(platform::FromSystemCodePage(line.entries[3].name), L"新连接");
+    EXPECT_EQ(line.entries[3].properties.szDeviceType, "PPPOE");
+    EXPECT_EQ(SendMessageW(connectNames, CB_GETCOUNT, 0, 0), 3);
 
     Click(buttons.front()); // "退出"
     EXPECT_EQ(dialer_->Wait(30000), 0);
