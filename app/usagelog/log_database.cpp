@@ -163,4 +163,13 @@ LogError LogDatabase::Delete(std::int64_t id) {
     return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
 }
 
+LogError LogDatabase::Change(const std::function<LogError()>& steps) {
+    // IMMEDIATE: another writer then waits for us, not we for it halfway through
+    if (int rc = sql::Execute(db_.get(), "BEGIN IMMEDIATE"); rc != SQLITE_OK) return FromSqlite(rc);
+    LogError error = steps();
+    if (error == LogError::None) error = FromSqlite(sql::Execute(db_.get(), "COMMIT"));
+    if (error != LogError::None) sql::Execute(db_.get(), "ROLLBACK");  // a commit that was busy left it open
+    return error;
+}
+
 } // namespace tarvolin::app

@@ -56,6 +56,10 @@ public:
     LogError ReadEach(const StartFilter& filter, const std::function<void(const UsageRecordView&)>& visit);
     LogError Total(const StartFilter& filter, LogTotals& totals);
     LogError Delete(std::int64_t id);
+    // Runs the steps as one transaction that takes the log for writing from its start: their changes and
+    // what they read after them are one state of the table, stored only when every step and the commit
+    // succeed, and otherwise none of it.
+    LogError Change(const std::function<LogError()>& steps);
 
 private:
     explicit LogDatabase(sql::unique_database db) : db_(std::move(db)) {}

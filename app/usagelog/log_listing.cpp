@@ -4,23 +4,41 @@
 
 namespace tarvolin::app {
 
-LogError UsageLogListing::Read(const StartFilter& filter, LogDatabase& db) {
-    auto rows = std::make_shared<forms::GridRows>();
-    LogError error = db.ReadEach(filter, [&rows](const UsageRecordView& record) {
+namespace {
+
+// What one reading of the table gives the window.
+struct Reading {
+    std::shared_ptr<forms::GridRows> rows = std::make_shared<forms::GridRows>();
+    double totalSeconds = 0;
+};
+
+// The count and the total are taken from the rows as they are read, not by a query of their own, so a
+// record written meanwhile is in all three or in none. The sum runs in the table's order, as Sum(Data) does.
+LogError ReadRows(const StartFilter& filter, LogDatabase& db, Reading& reading) {
+    return db.ReadEach(filter, [&reading](const UsageRecordView& record) {
         char data[32];  // "%.15g", as the number shows anywhere else
         const auto end = std::to_chars(data, data + sizeof data, record.Data, std::chars_format::general, 15).ptr;
         const std::string_view cells[] = {record.StartTime, record.OnTime,   record.BreakNet,
                                           record.SendData,  record.ReceData, {data, end}};
-        rows->Add(record.Id, cells);
+        reading.rows->Add(record.Id, cells);
+        reading.totalSeconds += record.Data;
     });
-    LogTotals totals;
-    if (error == LogError::None) error = db.Total(filter, totals);
-    if (error != LogError::None) return error;
+}
+
+} // namespace
+
+LogError UsageLogListing::Read(const StartFilter& filter, LogDatabase& db) {
+    Reading reading;
+    if (LogError error = ReadRows(filter, db, reading); error != LogError::None) return error;
+    Keep(std::move(reading.rows), reading.totalSeconds);
+    return LogError::None;
+}
+
+void UsageLogListing::Keep(std::shared_ptr<forms::GridRows> rows, double totalSeconds) {
     rows->Compact();
     rows_ = std::move(rows);
     count_ = rows_->size();
-    totalSeconds_ = totals.SumOfData;  // 0 for no record: the window outlives its shows, so no total may linger
-    return LogError::None;
+    totalSeconds_ = totalSeconds;  // 0 for no record: the window outlives its shows, so no total may linger
 }
 
 void UsageLogListing::Release() {
@@ -41,12 +59,18 @@ LogError UsageLogListing::Search(const StartDateFilter& filter) {
 }
 
 LogError UsageLogListing::Delete(std::int64_t id) {
-    {
-        LogOpened opened = log_.Open();
-        if (!opened.Database) return opened.Error;
-        if (LogError error = opened.Database->Delete(id); error != LogError::None) return error;
-    }
-    return ReadAll();
+    LogOpened opened = log_.Open();
+    if (!opened.Database) return opened.Error;
+    LogDatabase& db = *opened.Database;
+    // the delete and the reading after it are one change: a reading that failed after a stored delete would
+    // leave the window neither the table as it is nor the list it showed
+    Reading reading;
+    const LogError error = db.Change([&] {
+        const LogError deleted = db.Delete(id);
+        return deleted == LogError::None ? ReadRows(std::nullopt, db, reading) : deleted;
+    });
+    if (error == LogError::None) Keep(std::move(reading.rows), reading.totalSeconds);
+    return error;
 }
 
 std::wstring_view LogAccessText(LogError error) {

@@ -13,8 +13,9 @@
 namespace tarvolin::app {
 
 // What the log window lists: the whole table after a read or a delete, the matches after a search,
-// with their count and total. Each step opens the log, reads what it needs and closes it again, so
-// the writer is never kept out while the window is open; the list is a snapshot of that moment.
+// with their count and total, all three from one reading. Each step opens the log, reads what it needs
+// and closes it again, so the writer is never kept out while the window is open; the list is a snapshot
+// of that moment.
 // The records are kept as the grid shows them (`forms::GridRows`, in the window's column order), and
 // the grid shares them rather than holding a copy.
 class UsageLogListing {
@@ -26,7 +27,8 @@ public:
     // The records that the filter takes by their start date (every part any: every record with a
     // StartTime). On failure nothing changes.
     LogError Search(const StartDateFilter& filter);
-    // Deletes one record, then lists the whole table again. A failed delete changes nothing.
+    // Deletes one record and lists the whole table again, as one change of the log: when either step
+    // fails, the record stays and so does the list.
     LogError Delete(std::int64_t id);
 
     // StartTime, OnTime, BreakNet, SendData, ReceData and Data as text, with each record's id.
@@ -41,6 +43,7 @@ public:
 
 private:
     LogError Read(const StartFilter& filter, LogDatabase& db);
+    void Keep(std::shared_ptr<forms::GridRows> rows, double totalSeconds);
 
     UsageLog log_;
     std::shared_ptr<const forms::GridRows> rows_ = std::make_shared<const forms::GridRows>();

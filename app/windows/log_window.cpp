@@ -104,12 +104,11 @@ void ForName::cmdDel_Click() {
     forms::Grid& grid = DataGrid1();
     const int row = grid.SelectedRow();
     if (row < 0) return;  // no current record
-    const LogError error = listing_.Delete(grid.RowId(row));
-    // the grid returns to the whole table (a failed delete left the list as it was)
-    ShowListing();
-    if (listing_.Count()) ShowCount();
+    // a failed delete kept the record and the list, which the grid and the status bar still show
+    if (LogError error = listing_.Delete(grid.RowId(row)); error != LogError::None) return Tell(error);
+    ShowListing();  // the whole table again, also after a search
+    ShowCount();
     ShowTotal();
-    Tell(error);
 }
 
 void ForName::cmdAdd_Click() {

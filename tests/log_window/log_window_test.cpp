@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/windows/log_window.h"
+#include "app/duration_text.h"
 #include "app/recording_message_boxes.h"
 #include "app/usagelog/log_listing.h"
 #include "app/usagelog/sqlite.h"
@@ -18,6 +19,7 @@
 #include "forms/window_definition.h"
 #include "tests/support/dialer_windows.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/lock_release_watch.h"
 #include "tests/support/list_view.h"
 #include "tests/usagelog/log_fixture.h"
 
@@ -280,6 +282,76 @@ TEST_F(LogWindow, ALockedLogIsToldAndTheNextSearchWorks) {
     EXPECT_EQ(boxes_.shown.size(), 2u);
     EXPECT_EQ(Grid().RowCount(), 1);
     EXPECT_EQ(Panel(2), L"总耗时: 00:01:00");
+}
+
+// The writer or another program may take the log the moment a delete is stored: the grid and the status bar
+// then show the table as it is, never the old count beside an emptied grid.
+TEST_F(LogWindow, DeleteShowsTheTableAsItIsWhenTheLogIsTakenRightAfterIt) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10},
+            {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20},
+            {0, L"2010-1-1 07:00:00", L"", L"", L"", L"", 40}});
+    Open();
+    sql::unique_database holder;
+    LockReleaseWatch watch([&](bool wrote) {
+        if (!wrote || holder) return;
+        sqlite3_open_v2(Utf8(path_).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr);
+        EXPECT_EQ(sql::Execute(holder.get(), "BEGIN EXCLUSIVE"), SQLITE_OK);  // past the window's wait
+    });
+
+    ClickDelete();
+
+    ASSERT_TRUE(holder) << "the delete was stored";
+    std::vector<std::wstring> starts;
+    double total = 0;
+    sql::Statement table(holder.get(), "SELECT StartTime, Data FROM Nlog ORDER BY Id");
+    while (table.Step() == SQLITE_ROW) {
+        starts.push_back(table.Text(0));
+        total += table.Real(1);
+    }
+    EXPECT_EQ(starts, (std::vector<std::wstring>{L"2009-12-5 08:00:00", L"2010-1-1 07:00:00"}));
+    EXPECT_EQ(Starts(), starts);
+    EXPECT_EQ(Panel(1), L"次数:  " + std::to_wstring(starts.size()) + L" 次");
+    EXPECT_EQ(Panel(2), L"总耗时: " + ModMain::FormatDuration(total));
+    EXPECT_TRUE(boxes_.shown.empty());
+}
+
+// A delete that cannot be stored is told, and the list, its count and its total stay as they were.
+TEST_F(LogWindow, ADeleteThatCannotBeStoredLeavesTheListAsItWas) {
+    const struct {
+        const char* name;
+        const char* hold;
+    } holders[] = {
+        {"held for writing", "BEGIN EXCLUSIVE"},
+        {"being read", "BEGIN; SELECT Count(*) FROM Nlog;"},  // the delete's commit waits for the reader
+    };
+    for (const auto& h : holders) {
+        SCOPED_TRACE(h.name);
+        Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10}, {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20}});
+        Open();
+        Grid().SelectRow(1);
+        {
+            sql::unique_database holder;
+            sqlite3_open_v2(Utf8(path_).c_str(), holder.put(), SQLITE_OPEN_READWRITE, nullptr);
+            ASSERT_EQ(sql::Execute(holder.get(), h.hold), SQLITE_OK);
+            ClickDelete();
+        }
+        ASSERT_EQ(boxes_.shown.size(), 1u);
+        EXPECT_EQ(boxes_.shown[0].prompt, L"上网记录文件(NetLogs.dll)正被占用,请稍后再试.");
+        EXPECT_EQ(Starts(), (std::vector<std::wstring>{L"2009-3-5 10:00:00", L"2009-12-5 08:00:00"}));
+        EXPECT_EQ(Grid().SelectedRow(), 1);
+        EXPECT_EQ(Panel(1), L"次数:  2 次");
+        EXPECT_EQ(Panel(2), L"总耗时: 00:00:30");
+        std::vector<UsageRecord> stored;
+        LogOpened opened = LogWithPassword(path_, kPassword).Open();
+        ASSERT_TRUE(opened.Database);
+        ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
+        EXPECT_EQ(stored.size(), 2u);
+
+        window_->Unload();
+        boxes_.shown.clear();
+        ASSERT_EQ(opened.Database->Delete(stored[0].Id), LogError::None);
+        ASSERT_EQ(opened.Database->Delete(stored[1].Id), LogError::None);
+    }
 }
 
 TEST_F(LogWindow, UnloadEnablesTheMainWindowAgainAndALoadReadsAnew) {
