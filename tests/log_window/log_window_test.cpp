@@ -60,6 +60,17 @@ protected:
             ASSERT_EQ(opened.Database->Append(record), LogError::None);
     }
 
+    // The records as the log holds them now.
+    std::vector<UsageRecord> Stored() const {
+        std::vector<UsageRecord> stored;
+        LogOpened opened = LogWithPassword(path_, kPassword).Open();
+        EXPECT_TRUE(opened.Database);
+        if (opened.Database) {
+            EXPECT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
+        }
+        return stored;
+    }
+
     ForName& Open(std::wstring password = kPassword) {
         window_ = std::make_unique<ForName>(LogWithPassword(path_, password, 100ms), &main_, clock_);
         window_->Show();
@@ -174,11 +185,7 @@ TEST_F(LogWindow, DeleteAfterASearchRemovesTheSelectedRecordAndListsTheWholeTabl
     EXPECT_EQ(Starts(), (std::vector<std::wstring>{L"2009-3-5 10:00:00", L"2010-1-1 07:00:00"}));
     EXPECT_EQ(Panel(1), L"次数:  2 次");
     EXPECT_EQ(Panel(2), L"总耗时: 00:00:50");
-    std::vector<UsageRecord> stored;
-    LogOpened opened = LogWithPassword(path_, kPassword).Open();
-    ASSERT_TRUE(opened.Database);
-    ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
-    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(Stored().size(), 2u);
 }
 
 TEST_F(LogWindow, DeleteAfterScrollingRemovesTheRecordClickedThere) {
@@ -206,10 +213,7 @@ TEST_F(LogWindow, DeleteAfterScrollingRemovesTheRecordClickedThere) {
 
     EXPECT_EQ(Panel(1), L"次数:  299 次");
     EXPECT_EQ(Grid().SelectedRow(), 0);  // the table read again stands on its first record
-    std::vector<UsageRecord> stored;
-    LogOpened opened = test::LogWithPassword(path_, kPassword).Open();
-    ASSERT_TRUE(opened.Database);
-    ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
+    const std::vector<UsageRecord> stored = Stored();
     ASSERT_EQ(stored.size(), 299u);
     for (const UsageRecord& record : stored)
         EXPECT_NE(record.StartTime, gone);
@@ -326,6 +330,8 @@ TEST_F(LogWindow, ADeleteThatCannotBeStoredLeavesTheListAsItWas) {
     };
     for (const auto& h : holders) {
         SCOPED_TRACE(h.name);
+        DeleteFileW(path_.c_str());
+        ASSERT_EQ(LogDatabase::Create(path_, kPassword), LogError::None);
         Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10}, {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20}});
         Open();
         Grid().SelectRow(1);
@@ -341,16 +347,9 @@ TEST_F(LogWindow, ADeleteThatCannotBeStoredLeavesTheListAsItWas) {
         EXPECT_EQ(Grid().SelectedRow(), 1);
         EXPECT_EQ(Panel(1), L"次数:  2 次");
         EXPECT_EQ(Panel(2), L"总耗时: 00:00:30");
-        std::vector<UsageRecord> stored;
-        LogOpened opened = LogWithPassword(path_, kPassword).Open();
-        ASSERT_TRUE(opened.Database);
-        ASSERT_EQ(opened.Database->Read(std::nullopt, stored), LogError::None);
-        EXPECT_EQ(stored.size(), 2u);
-
+        EXPECT_EQ(Stored().size(), 2u);
         window_->Unload();
         boxes_.shown.clear();
-        ASSERT_EQ(opened.Database->Delete(stored[0].Id), LogError::None);
-        ASSERT_EQ(opened.Database->Delete(stored[1].Id), LogError::None);
     }
 }
 
