@@ -14,8 +14,8 @@ namespace tarvolin::app {
 
 // What the log window lists: the whole table after a read or a delete, the matches after a search,
 // with their count and total, all three from one reading. Each step opens the log, reads what it needs
-// and closes it again, so the writer is never kept out while the window is open; the list is a snapshot
-// of that moment.
+// and closes it again, so the writer is kept out for one step at most, never while the window only
+// shows; the list is a snapshot of that moment.
 // The records are kept as the grid shows them (`forms::GridRows`, in the window's column order), and
 // the grid shares them rather than holding a copy.
 class UsageLogListing {
