@@ -1,6 +1,6 @@
 // BenchLogFloor <NetLogs.dll> [pattern]: the least a program built from the same SQLite does to list the
 // log: open the file, read every column of every row (or of the rows whose StartTime holds the
-// pattern), read their count and sum, close. Prints "floor <milliseconds>" and "text <megabytes>",
+// pattern), counting them and summing their Data as they come, close. Prints "floor <milliseconds>" and "text <megabytes>",
 // the size of the rows' texts in UTF-16, the form a window shows them in.
 #include <windows.h>
 
@@ -38,15 +38,17 @@ int wmain(int argc, wchar_t** argv) {
         sql::Statement rows(db.get(), "SELECT Id, StartTime, OnTime, SendData, ReceData, BreakNet, Data FROM Nlog" +
                                           Where(searched) + " ORDER BY Id");
         if (searched) rows.Bind(1, pattern);
+        long count = 0;
+        double sum = 0;
         while (rows.Step() == SQLITE_ROW) {  // each column as the engine hands it over
             rows.Integer(0);
             for (int column = 1; column <= 5; ++column)
                 rows.Utf8(column);
-            rows.Real(6);
+            sum += rows.Real(6);
+            ++count;
         }
-        sql::Statement total(db.get(), "SELECT Count(*), Sum(Data) FROM Nlog" + Where(searched));
-        if (searched) total.Bind(1, pattern);
-        if (total.Step() == SQLITE_ROW) total.Real(1);
+        volatile double kept = sum + count;  // what the window shows, so the reading is not optimised away
+        (void)kept;
     }
     db.reset();
     QueryPerformanceCounter(&end);
