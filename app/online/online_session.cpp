@@ -37,7 +37,7 @@ OnlineSession::OnlineSession(OnlineView& view, ModConnect& connect, UsageLogWrit
     : view_(view), connect_(connect), writer_(writer), clock_(clock), saveAccount_(std::move(saveAccount)) {}
 
 void OnlineSession::Open(StartTag tag) {
-    book_.Open(tag, clock_.LocalNow());
+    book_.Open(tag, clock_.LocalNow(), clock_.SteadyMilliseconds());
     redialHeld_ = false;
     redialFailures_ = 0; // the next drop is a new outage with the full count of tries
 }
@@ -52,7 +52,7 @@ void OnlineSession::EndPeriod(std::wstring_view breakNet, TrafficForm form) {
 }
 
 double OnlineSession::OnlineElapsedSeconds() const {
-    return book_.ElapsedSeconds(clock_.LocalNow());
+    return book_.ElapsedSeconds(clock_.SteadyMilliseconds());
 }
 
 int OnlineSession::CComTimes() {
