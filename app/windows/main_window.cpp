@@ -4,6 +4,7 @@
 #include "app/entries/main_entry_view.h"
 #include "app/windows/main_window_table.h"
 #include "app/windows/tray_menu.h"
+#include "app/windows/tray_mouse_message.h"
 #include "app/windows/log_window.h"
 #include "app/remote_access_layer.h"
 #include "app/online/connected_time.h"
@@ -241,7 +242,7 @@ void ForMain::AddTrayIcon(int picture, const std::wstring& info, const std::wstr
 }
 
 void ForMain::Form_MouseMove(int, int, float X, float) {
-    const double message = X / forms::PixelScale::Screen().TwipsPerPixelX();
+    const int message = TrayMouseMessage(X, forms::PixelScale::Screen());
     if (message == WM_LBUTTONUP) {
         RestoreCentred();
         forms::DoEvents();
