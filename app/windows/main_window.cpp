@@ -170,6 +170,7 @@ void ForMain::Form_Load() {
     Button(L"ComTimeData").SetBackColor(TabStrip1().ActiveTabBackEndColor());
 
     ModMain::CheckPrevInstance(*this);
+    soleCopy_ = true;
 
     auto& stripControl = Get<controls::TabStripControl>(L"TabStrip1");
     stripControl.SetTop(480);
@@ -328,12 +329,14 @@ PhonebookEntries& ForMain::Entries() {
     return entries_;
 }
 
+// Both timers tick inside the box of a second copy's start: only the copy that runs follows the line,
+// so that copy's line is followed and logged once.
 void ForMain::Timer1_Timer() {
-    online_.MonitorTick();
+    if (soleCopy_) online_.MonitorTick();
 }
 
 void ForMain::Timer2_Timer() {
-    display_.Tick();
+    if (soleCopy_) display_.Tick();
 }
 
 void ForMain::Check1_Click() {

@@ -440,6 +440,27 @@ TEST_F(OnlineEndToEnd, TheLogsBoxLeftOpenDoesNotKeepTheLineDown) {
     EXPECT_EQ(Ends(), std::vector<std::wstring>{L"断线重拨/软件退出"});
 }
 
+// A second copy started while the first is online: while its "软件已在运行..." box is up, it follows no
+// line, so the drop the first copy logs is logged once; the second ends, the first goes on.
+TEST_F(OnlineEndToEnd, ASecondCopyFollowsNoLineAndLogsNothing) {
+    Connect();
+    DialerProcess second(folder_.Exe());
+    HWND box = second.WaitForWindow(kMainCaption, true);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(ShowsText(box, L"软件已在运行..."));
+    EXPECT_TRUE(HoldsFor(1000, [&] { return second.Running(); })) << "ticks of the second copy come meanwhile";
+
+    DropTheLine();
+    ASSERT_TRUE(WaitUntil([&] { return !Ends().empty(); }));
+    EXPECT_TRUE(HoldsFor(1500, [&] { return Ends().size() == 1; })) << Ends().size();
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(20000), 0);
+    EXPECT_TRUE(dialer_->Running());
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
+    EXPECT_EQ(Line().dials, 1u);
+}
+
 // After an outage that used up its tries the user connects by hand; the next drop gets the full count.
 TEST_F(OnlineEndToEnd, AReconnectByHandAfterAnExhaustedOutageGivesTheNextDropTheFullCount) {
     Connect();
