@@ -24,9 +24,8 @@ TEST(WrappingTickCount, RunsOnPastEachWrapOfTheThirtyTwoBits) {
         EXPECT_EQ(count.Extend(reading.ticks), reading.extended) << std::hex << reading.ticks;
 }
 
-// The clock set back, as far as the 40 minutes or an hour, or forward by hours or a day, while
-// online: the period keeps the length it really had, in the record and while it runs; its StartTime stays
-// the local time it began at.
+// The clock set back 40 minutes or an hour, or forward by hours or a day, while online: the period keeps
+// the length it really had, in the record and while it runs; its StartTime stays the local time it began at.
 TEST(PeriodLength, TheWallClockSetWhileOnlineLeavesThePeriodItsTrueLength) {
     constexpr std::int64_t kMinute = 60000, kHour = 60 * kMinute;
     const std::int64_t shifts[] = {-40 * kMinute, -kHour, 3 * kHour, 24 * kHour};
