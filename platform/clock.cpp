@@ -7,10 +7,20 @@ constexpr std::int64_t kTicksPerMillisecond = 10000; // FILETIME counts 100 ns
 
 } // namespace
 
+std::int64_t WrappingTickCount::Extend(DWORD ticks) {
+    if (ticks < last_) ++wraps_;
+    last_ = ticks;
+    return (wraps_ << 32) + ticks;
+}
+
 SYSTEMTIME SystemClock::LocalNow() {
     SYSTEMTIME now;
     GetLocalTime(&now);
     return now;
+}
+
+std::int64_t SystemClock::SteadyMilliseconds() {
+    return ticks_.Extend(GetTickCount());
 }
 
 std::int64_t MillisecondsOf(const SYSTEMTIME& time) {

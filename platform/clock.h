@@ -6,17 +6,36 @@
 
 namespace tarvolin::platform {
 
-// The wall clock the dialer reads: local date and time, to the millisecond. Tests put a clock of their
-// own in its place.
+// The clocks the dialer reads: the wall clock's local date and time, to the millisecond, and a count of
+// milliseconds that runs on at the machine's pace whatever the wall clock is set to, for lengths of time.
+// Tests put a clock of their own in its place.
 class Clock {
 public:
     virtual ~Clock() = default;
     virtual SYSTEMTIME LocalNow() = 0;
+    // Only differences mean anything; setting the date or the time does not move it.
+    virtual std::int64_t SteadyMilliseconds() = 0;
+};
+
+// GetTickCount's milliseconds since the machine started, carried past their wrap at 2^32 (49.7 days).
+// Windows XP has no GetTickCount64. A wrap is seen when the count is read at least once between two
+// wraps; an open online period is read every second.
+class WrappingTickCount {
+public:
+    std::int64_t Extend(DWORD ticks);
+
+private:
+    DWORD last_ = 0;
+    std::int64_t wraps_ = 0;
 };
 
 class SystemClock final : public Clock {
 public:
     SYSTEMTIME LocalNow() override;
+    std::int64_t SteadyMilliseconds() override;
+
+private:
+    WrappingTickCount ticks_;
 };
 
 // A local date and time as milliseconds on one continuous count, so that differences run across midnight,

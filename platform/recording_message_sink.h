@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,7 +9,8 @@
 
 namespace tarvolin::platform {
 
-// The test double: keeps every box it is asked to show and answers as told.
+// The test double: keeps every box it is asked to show and answers as told, optionally running a step
+// while "the box is up" (the ticks its message loop runs).
 class RecordingMessageSink final : public MessageSink {
 public:
     struct Shown {
@@ -19,11 +21,13 @@ public:
 
     int Show(std::wstring_view text, std::wstring_view caption, UINT flags) override {
         shown.push_back({std::wstring(text), std::wstring(caption), flags});
+        if (whileShown) whileShown();
         return answer;
     }
 
     std::vector<Shown> shown;
     int answer = IDOK;
+    std::function<void()> whileShown;
 };
 
 } // namespace tarvolin::platform

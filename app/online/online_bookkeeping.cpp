@@ -1,7 +1,6 @@
 #include "app/online/online_bookkeeping.h"
 
 #include "forms/format.h"
-#include "platform/clock.h"
 
 namespace tarvolin::app {
 
@@ -21,15 +20,15 @@ std::wstring_view StartTagText(StartTag tag) {
     return L"";
 }
 
-void OnlineBookkeeping::Open(StartTag tag, const SYSTEMTIME& now) {
+void OnlineBookkeeping::Open(StartTag tag, const SYSTEMTIME& now, std::int64_t steadyMs) {
     tag_ = tag;
     startText_ = forms::ShortDateText(now) + L" " + forms::TimeText(now);
-    startMs_ = platform::MillisecondsOf(now);
+    startMs_ = steadyMs;
 }
 
-double OnlineBookkeeping::ElapsedSeconds(const SYSTEMTIME& now) const {
+double OnlineBookkeeping::ElapsedSeconds(std::int64_t steadyMs) const {
     if (!OnlineOpen()) return 0;
-    return static_cast<double>(platform::MillisecondsOf(now) - startMs_) / 1000.0;
+    return static_cast<double>(steadyMs - startMs_) / 1000.0;
 }
 
 } // namespace tarvolin::app

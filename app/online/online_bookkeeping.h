@@ -14,8 +14,9 @@ enum class StartTag { None, ByUser, AtLaunch, ByRedial, Outside };
 // The tag as the record's BreakNet begins with it ("正常连接/", ...); "" for None.
 std::wstring_view StartTagText(StartTag tag);
 
-// The online period being timed: whether one is open, how it began and when. Its start is an instant
-// with its date, so a period that passes midnight has its true length.
+// The online period being timed: whether one is open, how it began and when. Its start text is the wall
+// clock's; its length is measured on the steady count (platform::Clock::SteadyMilliseconds), so a period
+// that passes midnight, or while which the clock is set back or forward, has its true length.
 class OnlineBookkeeping {
 public:
     bool OnlineOpen() const { return tag_ != StartTag::None; }
@@ -25,12 +26,13 @@ public:
     // The short date, a blank and the time, in the user's forms: the record's StartTime.
     const std::wstring& OnlineStartText() const { return startText_; }
 
-    void Open(StartTag tag, const SYSTEMTIME& now);
+    // now: the wall clock's local time; steadyMs: the steady count at the same moment.
+    void Open(StartTag tag, const SYSTEMTIME& now, std::int64_t steadyMs);
     void Close() { tag_ = StartTag::None; }
 
-    // Seconds, with fractions, from the start to now; 0 without an open period.
-    double ElapsedSeconds(const SYSTEMTIME& now) const;
-    // The start on one continuous count of milliseconds (platform::MillisecondsOf); it tells periods apart.
+    // Seconds, with fractions, from the start to the steady count steadyMs; 0 without an open period.
+    double ElapsedSeconds(std::int64_t steadyMs) const;
+    // The start on the steady count; it tells periods apart.
     std::int64_t StartMilliseconds() const { return startMs_; }
 
 private:

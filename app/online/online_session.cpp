@@ -18,7 +18,8 @@ std::wstring DialErrorText(DWORD rc) {
     return L"宽带连接错误,代码: " + std::to_wstring(rc) + L" !";
 }
 
-// A tick that starts while another runs (inside its re-dial's box or pump) returns at once.
+// A tick that starts while another changes the bookkeeping (inside the box of a record's duration text)
+// returns at once: it would meet the period that one is ending.
 class TickGuard {
 public:
     explicit TickGuard(bool& inTick) : inTick_(inTick) { inTick_ = true; }
@@ -37,7 +38,7 @@ OnlineSession::OnlineSession(OnlineView& view, ModConnect& connect, UsageLogWrit
     : view_(view), connect_(connect), writer_(writer), clock_(clock), saveAccount_(std::move(saveAccount)) {}
 
 void OnlineSession::Open(StartTag tag) {
-    book_.Open(tag, clock_.LocalNow());
+    book_.Open(tag, clock_.LocalNow(), clock_.SteadyMilliseconds());
     redialHeld_ = false;
     redialFailures_ = 0; // the next drop is a new outage with the full count of tries
 }
@@ -52,7 +53,7 @@ void OnlineSession::EndPeriod(std::wstring_view breakNet, TrafficForm form) {
 }
 
 double OnlineSession::OnlineElapsedSeconds() const {
-    return book_.ElapsedSeconds(clock_.LocalNow());
+    return book_.ElapsedSeconds(clock_.SteadyMilliseconds());
 }
 
 int OnlineSession::CComTimes() {
@@ -149,10 +150,29 @@ void OnlineSession::MonitorTick() {
     // after the exit nothing is followed any more: a box of the unload must not dial again; nor after the
     // session's end, while the system has yet to end the program
     if (inTick_ || exitRequested_ || sessionEnded_) return;
-    TickGuard guard(inTick_);
+    const unsigned tick = ++ticks_;
 
-    // one read of the line serves every step of the tick
+    // one read of the line serves every step of the tick; the "ERROR" box of an unreadable line runs ticks
+    // of its own, and the last of them has followed the line since
     const bool connected = connect_.IsConnected();
+    if (tick != ticks_ || exitRequested_ || sessionEnded_) return;
+
+    TickNotices notices;
+    {
+        TickGuard guard(inTick_);
+        notices = FollowLine(connected);
+    }
+    // The changes are made: the ticks that a box or the pump runs from here follow the line in full, and
+    // the re-dial that falls due meanwhile is made, however long the box stays up.
+    if (notices.logFailure) writer_.ReportFailure();
+    if (notices.failedRedial) {
+        if (notices.lastTry) view_.ShowMessage(DialErrorText(*notices.failedRedial));
+        view_.DoEvents();
+    }
+}
+
+OnlineSession::TickNotices OnlineSession::FollowLine(bool connected) {
+    TickNotices notices;
     view_.SetBreakEnabled(connected);
     view_.SetConnectEnabled(!connected);
     if (!connected) view_.ShowOfflineTrayPicture();
@@ -160,14 +180,14 @@ void OnlineSession::MonitorTick() {
 
     if (book_.OnlineOwned()) {
         if (connected) {
-            if (!scheduled) return;
+            if (!scheduled) return notices;
             EndScheduled(NetStatss() + L"定时断网");
         } else {
             EndPeriod(NetStatss() + L"外部断开");
         }
         ResetDropSeconds();
-        writer_.ReportFailure();
-        return;
+        notices.logFailure = true;
+        return notices;
     }
 
     if (connected) {
@@ -175,19 +195,20 @@ void OnlineSession::MonitorTick() {
         if (scheduled) {
             EndScheduled(L"外部连接/定时断网");
             ResetDropSeconds();
-            writer_.ReportFailure();
+            notices.logFailure = true;
         }
-        return;
+        return notices;
     }
     if (book_.OnlineOpen()) {
         EndPeriod(L"外部连接/外部断开");
         ResetDropSeconds();
-        writer_.ReportFailure();
+        notices.logFailure = true;
     }
-    Redial();
+    Redial(notices);
+    return notices;
 }
 
-void OnlineSession::Redial() {
+void OnlineSession::Redial(TickNotices& notices) {
     if (!hasDialled_ || redialHeld_ || redialTried_ || !view_.RedialTicked()) return;
     const std::optional<int> count = RedialCountOf(view_.RedialCountText());
     if (!count || redialFailures_ >= *count || CComTimes() != dropSeconds_) return;
@@ -199,8 +220,8 @@ void OnlineSession::Redial() {
     }
     ++redialFailures_;
     dropSeconds_ = 0; // the next try comes one interval after this one
-    if (redialFailures_ == *count) view_.ShowMessage(DialErrorText(rc));
-    view_.DoEvents();
+    notices.failedRedial = rc;
+    notices.lastTry = redialFailures_ == *count;
 }
 
 } // namespace tarvolin::app

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -44,7 +45,7 @@ public:
     void Exit();
     // The main window's Form_QueryUnload: the exit logs the open period. It never cancels.
     void QueryUnload();
-    // Timer1, every 200 ms.
+    // Timer1, every 200 ms. The ticks that its boxes and its pump run follow the line as any other.
     void MonitorTick();
     // Windows ends the session (log-off, shutdown, restart, the scheduled power action): the open period
     // is logged as the exit logs it, at once and without a box, and nothing is followed any more, since
@@ -83,8 +84,17 @@ private:
     // Writes the open period's record and closes it; the writer's failure is told after the close.
     void EndPeriod(std::wstring_view breakNet, TrafficForm form = TrafficForm::MB);
     void EndScheduled(std::wstring_view breakNet);
-    void Redial();
     DWORD Dial();
+
+    // What a tick tells the user once its changes are made, since a box runs ticks of its own.
+    struct TickNotices {
+        bool logFailure = false;           // a record the writer may not have stored
+        std::optional<DWORD> failedRedial; // a failed re-dial's code: the pump follows, the message at the last try
+        bool lastTry = false;
+    };
+    // The monitor's steps on one reading of the line.
+    TickNotices FollowLine(bool connected);
+    void Redial(TickNotices& notices);
 
     OnlineView& view_;
     ModConnect& connect_;
@@ -101,7 +111,8 @@ private:
     bool redialHeld_ = false;
     // One try per second counted: an interval the list does not hold (0) gives one try a reset, not one a tick.
     bool redialTried_ = false;
-    bool inTick_ = false;
+    bool inTick_ = false; // a tick is changing the bookkeeping
+    unsigned ticks_ = 0;  // ticks begun: tells a tick whether another ran inside its reading of the line
     // Failed re-dials of this outage: at the count the outage gets no more tries; every opening clears it.
     int redialFailures_ = 0;
     int dropSeconds_ = 0; // stops at the int's top

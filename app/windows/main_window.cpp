@@ -4,6 +4,7 @@
 #include "app/entries/main_entry_view.h"
 #include "app/windows/main_window_table.h"
 #include "app/windows/tray_menu.h"
+#include "app/windows/tray_mouse_message.h"
 #include "app/windows/log_window.h"
 #include "app/remote_access_layer.h"
 #include "app/online/connected_time.h"
@@ -169,6 +170,7 @@ void ForMain::Form_Load() {
     Button(L"ComTimeData").SetBackColor(TabStrip1().ActiveTabBackEndColor());
 
     ModMain::CheckPrevInstance(*this);
+    soleCopy_ = true;
 
     auto& stripControl = Get<controls::TabStripControl>(L"TabStrip1");
     stripControl.SetTop(480);
@@ -241,7 +243,7 @@ void ForMain::AddTrayIcon(int picture, const std::wstring& info, const std::wstr
 }
 
 void ForMain::Form_MouseMove(int, int, float X, float) {
-    const double message = X / forms::PixelScale::Screen().TwipsPerPixelX();
+    const int message = TrayMouseMessage(X, forms::PixelScale::Screen());
     if (message == WM_LBUTTONUP) {
         RestoreCentred();
         forms::DoEvents();
@@ -327,12 +329,14 @@ PhonebookEntries& ForMain::Entries() {
     return entries_;
 }
 
+// Both timers tick inside the box of a second copy's start: only the copy that runs follows the line,
+// so that copy's line is followed and logged once.
 void ForMain::Timer1_Timer() {
-    online_.MonitorTick();
+    if (soleCopy_) online_.MonitorTick();
 }
 
 void ForMain::Timer2_Timer() {
-    display_.Tick();
+    if (soleCopy_) display_.Tick();
 }
 
 void ForMain::Check1_Click() {

@@ -135,6 +135,8 @@ private:
     MainEntryView entryView_{*this};
     PhonebookEntries entries_;
     TrayIconKeeper tray_;
+    // The load has found no other copy running; until then neither timer does anything.
+    bool soleCopy_ = false;
     std::unique_ptr<ForMenu> menu_;
     std::unique_ptr<ForName> logWindow_;
 };

@@ -69,7 +69,7 @@ TEST_F(MainWindowTick, ConnectedTheTotalsReachTheSessionAndThePictureShowsTraffi
     Line(1024000, 2048);
     main.Timer2_Timer();
     Line(1025536, 2048);
-    clock.now.wSecond = 8;
+    clock.Advance(1000);
     main.Timer2_Timer();
 
     EXPECT_EQ(main.Online().ReceivedKB, 1001.5);
@@ -81,6 +81,27 @@ TEST_F(MainWindowTick, ConnectedTheTotalsReachTheSessionAndThePictureShowsTraffi
     EXPECT_EQ(tray.calls.back().record.hIcon, Picture(1));
     EXPECT_EQ(main.TrayIconData.hIcon, Picture(1));
     EXPECT_EQ(main.Get<forms::Label>(L"lblSecond").Caption(), L"08");
+}
+
+// The clock set back an hour, then forward a day, while online: the bar and the tip show the time really
+// spent online, never a negative one or a day's worth.
+TEST_F(MainWindowTick, TheConnectedTimeIsTheTrueOneWhenTheClockIsSet) {
+    ForMain& main = Open();
+    ras.Connect(L"宽带连接");
+    main.Timer1_Timer();
+    const struct {
+        std::int64_t passes, shift;
+        const wchar_t* shown;
+    } steps[] = {{65000, -3600000, L"00:01:05"}, {10000, 86400000, L"00:01:15"}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.shift);
+        clock.Advance(step.passes);
+        clock.Set(platform::TimeOfMilliseconds(platform::MillisecondsOf(clock.LocalNow()) + step.shift));
+        main.Timer2_Timer();
+        EXPECT_EQ(Panel(1), std::wstring(L"宽带┊已连接 ") + step.shown);
+        EXPECT_TRUE(tray.calls.back().Tip().ends_with(std::wstring(L"\r\n时间: ") + step.shown))
+            << tray.calls.back().Tip();
+    }
 }
 
 } // namespace

@@ -413,6 +413,54 @@ TEST_F(OnlineEndToEnd, ASecondRedialThatSucceedsOpensTheRedialledPeriodAndClears
     EXPECT_EQ(Ends().size(), 2u);
 }
 
+// The log gone while online: the drop's record cannot be stored and its box comes up. The box stays up past
+// the interval, as it does for a user away from the screen: the line comes back meanwhile, dialled once.
+TEST_F(OnlineEndToEnd, TheLogsBoxLeftOpenDoesNotKeepTheLineDown) {
+    Connect();
+    TurnRedialOn();
+    const std::wstring log = LogPath(folder_), away = log + L".away";
+    ASSERT_TRUE(MoveFileW(log.c_str(), away.c_str()));
+    DropTheLine();
+    HWND box = dialer_->WaitForWindow(L"错误提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"无法打开上网记录文件(NetLogs.dll),本次上网记录未能保存."));
+
+    ASSERT_TRUE(WaitUntil([&] { return LineUp(); }, 15000)) << "re-dialled while the box is up";
+    EXPECT_EQ(Line().dials, 2u);
+    EXPECT_TRUE(IsWindowVisible(box));
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) != FALSE; })) << "the buttons follow";
+    ASSERT_TRUE(DialerSecondsPass(7));
+    EXPECT_EQ(Line().dials, 2u);
+
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    ASSERT_TRUE(MoveFileW(away.c_str(), log.c_str()));
+    EXPECT_TRUE(IsWindowEnabled(ComBreak()));
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"断线重拨/软件退出"});
+}
+
+// A second copy started while the first is online: while its "软件已在运行..." box is up, it follows no
+// line, so the drop the first copy logs is logged once; the second ends, the first goes on.
+TEST_F(OnlineEndToEnd, ASecondCopyFollowsNoLineAndLogsNothing) {
+    Connect();
+    DialerProcess second(folder_.Exe());
+    HWND box = second.WaitForWindow(kMainCaption, true);
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(ShowsText(box, L"软件已在运行..."));
+    EXPECT_TRUE(HoldsFor(1000, [&] { return second.Running(); })) << "ticks of the second copy come meanwhile";
+
+    DropTheLine();
+    ASSERT_TRUE(WaitUntil([&] { return !Ends().empty(); }));
+    EXPECT_TRUE(HoldsFor(1500, [&] { return Ends().size() == 1; })) << Ends().size();
+    PostMessageW(box, WM_CLOSE, 0, 0);
+    EXPECT_EQ(second.Wait(20000), 0);
+    EXPECT_TRUE(dialer_->Running());
+    Exit();
+    EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/外部断开"});
+    EXPECT_EQ(Line().dials, 1u);
+}
+
 // After an outage that used up its tries the user connects by hand; the next drop gets the full count.
 TEST_F(OnlineEndToEnd, AReconnectByHandAfterAnExhaustedOutageGivesTheNextDropTheFullCount) {
     Connect();

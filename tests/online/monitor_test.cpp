@@ -103,8 +103,9 @@ TEST_F(OnlineTest, ATimeInThePastOrUntickedIsNotCarriedOut) {
     EXPECT_TRUE(Records().empty());
 }
 
-// The re-dial's message box and its pump run ticks inside the tick: those return at once.
-TEST_F(OnlineTest, ANestedTickReturnsAtOnce) {
+// The re-dial's message box and its pump run ticks inside the tick: those follow the line as any tick
+// does, and the outage, its one try used up, gets no other.
+TEST_F(OnlineTest, TicksInsideTheRedialsMessageAndPumpFollowTheLine) {
     view.redial = true;
     view.redialCount = L"1";
     session.Connect();
@@ -112,22 +113,22 @@ TEST_F(OnlineTest, ANestedTickReturnsAtOnce) {
     ras.line.state.dialResult = 691;
     Drop();
     Step();
-    std::size_t callsInside = 0;
-    int nested = 0;
+    std::vector<std::optional<bool>> connectEnabledInside;
     auto nestedTick = [&] {
-        const std::size_t before = ras.calls.size();
+        view.connectEnabled.reset();
         session.CountDropSecond();
         session.MonitorTick();
-        callsInside += ras.calls.size() - before;
-        ++nested;
+        connectEnabledInside.push_back(view.connectEnabled);
     };
     view.whileMessage = nestedTick;
     view.onDoEvents = nestedTick;
     RunFor(6000);
-    EXPECT_EQ(nested, 2);
-    EXPECT_EQ(callsInside, 0u);
+    EXPECT_EQ(connectEnabledInside, (std::vector<std::optional<bool>>{true, true}));
+    EXPECT_EQ(Dials(), 2u);
     EXPECT_EQ(view.messages, Texts{L"宽带连接错误,代码: 691 !"});
     EXPECT_EQ(session.RedialFailures(), 1);
+    RunFor(20000);
+    EXPECT_EQ(Dials(), 2u);
 
     // outside a tick the handlers' pumps run the monitor as ever
     view.whileMessage = nullptr;
