@@ -123,11 +123,24 @@ TEST(HouseLook, PressedFaceMovesOntoTheShadow) {
                  "pressed");
 }
 
-TEST(HouseLook, DisabledFaceIsLighter) {
-    Rig rig(5, kHouseBack);
-    rig.button.SetEnabled(false);
-    EXPECT_FALSE(rig.site.controlEnabled);
-    ExpectPixels(rig, {{10, 10, 0x7A7A7A}, {69, 19, 0x7A7A7A}, {0, 0, 0xADADAD}, {70, 20, 0xADADAD}}, "disabled");
+// The face is lightened first, and the border is taken from the lightened face: 0x60 + 25.5 rounds to
+// 0x7A, and 0x7A + 76.5 to 0xC7.
+TEST(HouseLook, DisabledFaceIsLighterAndSoIsItsBorder) {
+    for (bool hot : {false, true}) {
+        Rig rig(5, kHouseBack);
+        if (hot) rig.Hover();
+        rig.button.SetEnabled(false);
+        EXPECT_FALSE(rig.site.controlEnabled);
+        ExpectPixels(rig,
+                     {{10, 10, 0x7A7A7A},
+                      {69, 19, 0x7A7A7A},
+                      {0, 0, 0xC7C7C7},
+                      {70, 20, 0xC7C7C7},
+                      {70, 0, 0xC7C7C7},
+                      {0, 20, 0xC7C7C7},
+                      {71, 10, 0x808080}},
+                     hot ? "disabled, hot" : "disabled");
+    }
 }
 
 TEST(HouseLook, ContainerColourMayBeASystemColour) {
