@@ -212,7 +212,7 @@ void TabStrip::ShowHideFocusPropertyPages() {
         platform::SelectedObject selected(dc, font.get());
         RECT measured{x0, T, R - 1, B};
         DrawTextW(dc, tab.CaptionText.c_str(), static_cast<int>(tab.CaptionText.size()), &measured,
-                  tabstrip::kRoundedCaptionFlags | DT_CALCRECT);
+                  tabstrip::kRoundedMeasureFlags | DT_CALCRECT);
         const LONG w = measured.right - x0, h = measured.bottom - T;
         const LONG left = x0 + 7;
         const LONG top = Nearest((B + T - h) / 2.0);
