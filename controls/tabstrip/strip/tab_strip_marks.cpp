@@ -54,12 +54,10 @@ void TabStrip::pDrawOverXOred() {
             pDrawOverXOredTabbed();
         else if (look_.TabStyle == 1)
             pDrawOverXOredProperty();
-        if (const HWND hwnd = site_.Window()) {
-            // the band of the tab right of the active one starts a column left of the mark
-            RECT changed = m_rcMark;
-            --changed.left;
-            InvalidateRect(hwnd, &changed, FALSE);
-        }
+        // the band of the tab right of the active one starts a column left of the mark
+        RECT changed = m_rcMark;
+        --changed.left;
+        site_.SurfaceChanged(&changed);
     });
 }
 
@@ -257,7 +255,7 @@ void TabStrip::ToggleFocusFrame(const RECT& rc) {
     SetBkMode(dc, TRANSPARENT); // as the painters draw their frame
     SetTextColor(dc, m_surface.foreColor);
     DrawFocusRect(dc, &rc);
-    if (const HWND hwnd = site_.Window()) InvalidateRect(hwnd, &rc, FALSE);
+    site_.SurfaceChanged(&rc);
 }
 
 void TabStrip::pShowHideFocus() {
