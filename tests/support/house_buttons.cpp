@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "forms/user_control.h"
 #include "tests/support/message_pump.h"
@@ -77,14 +78,18 @@ std::vector<POINT> PixelsLeftToTheContainer(int width, int height, int state) {
     Pump();
     const SIZE size = SizeOf(button);
     const int W = size.cx, H = size.cy;
-    // each pixel the button leaves, and the one outside the button beside it
-    const struct {
-        POINT inside, outside;
-    } pairs[] = {
-        {{W - 1, H / 2}, {W, H / 2}}, {{W / 2, H - 1}, {W / 2, H}}, {{W - 2, 1}, {W, 1}},     {{W - 4, 0}, {W - 4, -1}},
-        {{1, H - 2}, {-1, H - 2}},    {{3, H - 4}, {3, H}},         {{W - 1, H - 1}, {W, H}},
+    struct Beside {
+        POINT inside, outside; // a pixel the button leaves, and the one outside the button next to it
     };
-    for (const auto& pair : pairs) {
+    // the pressed face's bands along the top and the left, or else the last column and row and the notches
+    const std::vector<Beside> pressed = {
+        {{0, H / 2}, {-1, H / 2}}, {{2, H / 2}, {-1, H / 2}}, {{W / 2, 0}, {W / 2, -1}}, {{W / 2, 2}, {W / 2, -1}},
+        {{2, 2}, {-1, -1}},        {{2, H - 1}, {2, H}},      {{W - 1, 2}, {W, 2}}};
+    const std::vector<Beside> raised = {
+        {{W - 1, H / 2}, {W, H / 2}}, {{W / 2, H - 1}, {W / 2, H}}, {{W - 2, 1}, {W, 1}},    {{W - 4, 0}, {W - 4, -1}},
+        {{1, H - 2}, {-1, H - 2}},    {{3, H - 4}, {3, H}},         {{W - 1, H - 1}, {W, H}}};
+    const std::vector<Beside>& pairs = button.Input().ButtonState == 2 ? pressed : raised;
+    for (const Beside& pair : pairs) {
         const COLORREF inside = ScreenPixel(OnScreen(button.hWnd(), pair.inside.x, pair.inside.y));
         const COLORREF outside = ScreenPixel(OnScreen(button.hWnd(), pair.outside.x, pair.outside.y));
         if (inside != outside)
@@ -118,18 +123,21 @@ void ExpectEveryStateShowsWhatItStandsOn(const controls::SkinButton& button, con
     SCOPED_TRACE(where);
     ASSERT_EQ(button.ButtonStyle(), 5);
     ASSERT_EQ(button.Input().ButtonState, 0);
-    EXPECT_TRUE(ShowsWhatItStandsOn(button)) << "normal";
-    EXPECT_TRUE(BlendsIntoItsSurroundingsOnScreen(button)) << "normal";
+    const auto expectShown = [&](const char* state) {
+        EXPECT_TRUE(ShowsWhatItStandsOn(button)) << state;
+        EXPECT_TRUE(BlendsIntoItsSurroundingsOnScreen(button)) << state;
+    };
+    expectShown("normal");
     if (!button.Enabled()) return;
     HoverOver(button);
     EXPECT_EQ(button.Input().ButtonState, 1);
-    EXPECT_TRUE(ShowsWhatItStandsOn(button)) << "hot";
+    expectShown("hot");
     PressDown(button);
     EXPECT_EQ(button.Input().ButtonState, 2);
-    EXPECT_TRUE(ShowsWhatItStandsOn(button)) << "pressed";
+    expectShown("pressed");
     ReleaseOutside(button);
     EXPECT_EQ(button.Input().ButtonState, 0);
-    EXPECT_TRUE(ShowsWhatItStandsOn(button)) << "normal again";
+    expectShown("normal again");
 }
 
 } // namespace tarvolin::test

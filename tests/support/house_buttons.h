@@ -20,8 +20,8 @@ std::vector<POINT> PixelsLeftToTheContainer(int width, int height, int state);
 // Each of those pixels of the button's surface in its current state is the pixel of its container's
 // surface under it.
 ::testing::AssertionResult ShowsWhatItStandsOn(const controls::SkinButton& button);
-// On the screen, each of those pixels next to the button's edge is the pixel just outside the button
-// beside it, as it is over a container of one colour there.
+// On the screen, some of those pixels at the button's edge, in its current state, are each the pixel
+// just outside the button beside it, as over a container of one colour there.
 ::testing::AssertionResult BlendsIntoItsSurroundingsOnScreen(const controls::SkinButton& button);
 
 // The pointer over the button (the real one: the button asks what lies under it), as the user moves it.
@@ -31,7 +31,7 @@ void PressDown(const controls::SkinButton& button);
 void ReleaseOutside(const controls::SkinButton& button);
 
 // Every look of a house button that the mouse gives it: normal, hot and pressed (normal alone for a
-// disabled one), each on its surface against its container's, and normal also on the screen.
+// disabled one), each on its surface against its container's and on the screen.
 void ExpectEveryStateShowsWhatItStandsOn(const controls::SkinButton& button, const char* where);
 
 } // namespace tarvolin::test
