@@ -46,13 +46,47 @@ Ambient UserControl::GetAmbient() const {
 void UserControl::PropertyChanged(std::wstring_view name) { PropertyChangedNotice.Raise(std::wstring(name)); }
 
 void UserControl::Invalidate() {
-    if (hWnd()) InvalidateRect(hWnd(), nullptr, FALSE);
+    if (!hWnd()) return;
+    InvalidateRect(hWnd(), nullptr, FALSE);
+    ContainerDrew(*this);
+}
+
+void UserControl::Invalidate(const RECT& area) {
+    if (!hWnd()) return;
+    InvalidateRect(hWnd(), &area, FALSE);
+    ContainerDrew(*this, &area);
 }
 
 void UserControl::Refresh() {
     if (!hWnd()) return;
     InvalidateRect(hWnd(), nullptr, FALSE);
+    ContainerDrew(*this);
     UpdateWindow(hWnd());
+}
+
+void UserControl::ClearToBackdrop() {
+    if (!backdrop_) backdrop_ = std::make_unique<Backdrop>();
+    backdrop_->Take(hWnd(), surface_.Width(), surface_.Height(), surface_.BackColor());
+    backdrop_->DrawTo(surface_.Dc());
+    if (surface_.Picture()) surface_.Picture()->Draw(surface_.Dc(), 0, 0);
+}
+
+void UserControl::RetakeBackdrop() {
+    if (backdrop_ && backdrop_->Take(hWnd(), surface_.Width(), surface_.Height(), surface_.BackColor()))
+        OnBackdropChanged();
+}
+
+void ContainerDrew(const ControlContainer& container, const RECT* area) {
+    if (!container.AcceptsControls()) return;
+    for (Control* control : container.ContainedControls()) {
+        auto* user = dynamic_cast<UserControl*>(control);
+        if (!user || !user->backdrop_ || !user->hWnd()) continue;
+        RECT place{}, overlap{};
+        GetWindowRect(user->hWnd(), &place);
+        MapWindowPoints(HWND_DESKTOP, container.ContainerWindow(), reinterpret_cast<POINT*>(&place), 2);
+        if (area && !IntersectRect(&overlap, &place, area)) continue;
+        user->RetakeBackdrop();
+    }
 }
 
 void UserControl::CreateWindowIn(HWND parent, const RECT& pixels) {
@@ -73,7 +107,10 @@ void UserControl::RectChanged() {
     RECT client{};
     if (hWnd()) GetClientRect(hWnd(), &client);
     surface_.Resize(client.right, client.bottom);
-    if (resized_ && client.right == lastWidth_ && client.bottom == lastHeight_) return;  // moved, not resized
+    if (resized_ && client.right == lastWidth_ && client.bottom == lastHeight_) { // moved, not resized
+        RetakeBackdrop();
+        return;
+    }
     resized_ = true;
     lastWidth_ = client.right;
     lastHeight_ = client.bottom;

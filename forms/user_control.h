@@ -2,9 +2,11 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 
+#include "forms/backdrop.h"
 #include "forms/control.h"
 #include "forms/event.h"
 #include "forms/font.h"
@@ -47,7 +49,7 @@ public:
     bool Default() const { return default_; }
     void SetDefault(bool isDefault);
 
-    // The surface to the screen now.
+    // The surface to the screen now; the controls standing on it take what they stand on again.
     void Refresh() override;
 
     HWND ContainerWindow() const override { return hWnd(); }
@@ -68,8 +70,15 @@ protected:
     bool CanGetFocus() const { return canGetFocus_; }
     Ambient GetAmbient() const;
     void PropertyChanged(std::wstring_view name);
-    // The surface to the screen at the next paint.
+    // The surface to the screen at the next paint, all of it or the area drawn on; the controls standing
+    // there take what they stand on again.
     void Invalidate();
+    void Invalidate(const RECT& area);
+    // Clears the surface to what the control stands on: the container's pixels under it, the surface's
+    // back colour where the container shows nothing there, then the surface's picture. From the first
+    // such clear on, OnBackdropChanged tells the control when those pixels changed: its container drew
+    // under it, or it moved.
+    void ClearToBackdrop();
 
     // Notices, by the run time's names.
     virtual void OnMouseDown(int /*button*/, int /*shift*/, float /*x*/, float /*y*/) {}
@@ -95,6 +104,8 @@ protected:
     virtual void OnResize() {}
     // The control became visible: shown with its form, or made visible.
     virtual void OnShow() {}
+    // What the control clears to (ClearToBackdrop) changed.
+    virtual void OnBackdropChanged() {}
 
     void CreateWindowIn(HWND parent, const RECT& pixels) override;
     void RectChanged() override;
@@ -104,10 +115,15 @@ protected:
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:
+    friend void ContainerDrew(const ControlContainer& container, const RECT* area);
+
     LRESULT HandleMouse(UINT msg, WPARAM wParam, LPARAM lParam);
     LRESULT HandleKey(UINT msg, WPARAM wParam, LPARAM lParam);
+    // Takes what the control stands on anew, and tells the control when it changed.
+    void RetakeBackdrop();
 
     Surface surface_;
+    std::unique_ptr<Backdrop> backdrop_; // from the first ClearToBackdrop
     std::wstring accessKeys_;
     bool acceptsControls_ = false;
     bool canGetFocus_ = true;
@@ -117,5 +133,9 @@ private:
     int lastWidth_ = 0;
     int lastHeight_ = 0;
 };
+
+// The container drew over area of its client (null: all of it): each user control standing there that
+// clears to what it stands on takes that again.
+void ContainerDrew(const ControlContainer& container, const RECT* area = nullptr);
 
 } // namespace tarvolin::forms

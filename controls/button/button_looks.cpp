@@ -123,9 +123,9 @@ constexpr long kSideGradientFrame = 0x7D807E;
 } // namespace
 
 void ButtonCore::ShowContainerColour() {
-    // What the painter leaves untouched shows the container; its colour may be a system colour.
-    site_.SetSurfaceBackColor(OleColorToRgb(site_.AmbientBackColor()));
-    site_.ClearSurface();
+    // What the painter leaves untouched shows what the button stands on, whatever the container drew
+    // there (a gradient too); its colour, which may be a system colour, where it drew nothing.
+    site_.ClearToContainer(OleColorToRgb(site_.AmbientBackColor()));
 }
 
 bool ButtonCore::FocusWanted() const {

@@ -163,8 +163,8 @@ void ButtonCore::DrawStyleShadow(int state) {
     HDC dc = site_.SurfaceDC();
     const int W = m_Width, H = m_Height;
     const long back = OleColorToRgb(props_.BackColor);
-    const long border = ShiftColor(back, 0.3f);
     const long f = props_.Enabled ? back : ShiftColor(back, 0.1f); // a disabled button is lighter
+    const long border = ShiftColor(f, 0.3f);                       // lighter still round a disabled face
 
     if (state == 0) ApplyButtonRegion();
     if (state == 0 || state == 1) {

@@ -23,7 +23,9 @@ public:
     virtual SIZE SurfaceSize() = 0;
     // Fills the surface with its background colour.
     virtual void ClearSurface() = 0;
-    virtual void SetSurfaceBackColor(long bgr) = 0;
+    // The background colour becomes bgr, and the surface clears to what the button stands on: its
+    // container's pixels under it, bgr where the container shows nothing there.
+    virtual void ClearToContainer(long bgr) = 0;
     // The surface changed: the window shows it at its next paint.
     virtual void SurfaceDrawn() = 0;
     // Hands the window a new shape, with a redraw. True when the window took it (it owns it then).

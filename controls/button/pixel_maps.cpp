@@ -88,6 +88,7 @@ const PixelMap kNormal{
     12,
     12,
     kNormalRows,
+    true,
 };
 
 const PixelMap kHot{
@@ -101,9 +102,12 @@ const PixelMap kHot{
     10,
     10,
     kHotRows,
+    true,
 };
 
-// The pressed map: a darker blue. Only its middle row and middle column are fixed cell by cell.
+// The pressed map: a darker blue. Only its middle row and middle column are fixed cell by cell; each
+// side shades from its own outline, so every row starts and ends with a near-white cell next to the
+// outline.
 const PixelMap kDown{
     0xCC9B6A,
     {0xF7F7F7, 0xA99D9B, 0x632D17, 0xA65A1D, 0xB96C2E, 0xBC7738, 0xC18242, 0xC2894E, 0xC18A52,
@@ -115,6 +119,7 @@ const PixelMap kDown{
     10,
     10,
     {},
+    false,
 };
 
 } // namespace
@@ -142,8 +147,15 @@ long MapCell(const PixelMap& map, int column, int row) {
     if (row == 10) return map.columnLines[static_cast<size_t>(column)];
     if (column == kMapMiddleColumn) return map.rowLines[static_cast<size_t>(row)];
     // Elsewhere a cell takes the side's shade at its depth inside the outline, or the top's or
-    // bottom's, whichever edge is nearer: so the outline follows the rounded corner.
-    const int sideDepth = column <= kMapMiddleColumn ? column - span.first : span.last - column;
+    // bottom's, whichever edge is nearer: so the outline follows the rounded corner. A mirrored map
+    // measures both sides from the narrower of the two runs, so a cell and its mirror image take the
+    // same depth; a left run's extra outer cell is as pale as the outermost.
+    int first = span.first, last = span.last;
+    if (map.mirrored) {
+        first = std::max(span.first, kMapColumns - 1 - span.last);
+        last = std::min(span.last, kMapColumns - 1 - span.first);
+    }
+    const int sideDepth = std::max(column <= kMapMiddleColumn ? column - first : last - column, 0);
     const int edgeDepth = std::min(row, kMapRows - 1 - row);
     if (sideDepth <= edgeDepth) {
         const int shade = column <= kMapMiddleColumn ? sideDepth : kMapColumns - 1 - sideDepth;

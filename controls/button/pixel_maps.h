@@ -30,6 +30,9 @@ struct PixelMap {
     int lastTopRow;     // the top patches hold rows 0 to lastTopRow
     int firstBottomRow; // the bottom patches rows firstBottomRow to 21
     std::span<const MapRow> givenRows;
+    // The right patches shade as the mirror image of the left ones, where a row's run is one cell
+    // shorter on the right than on the left too.
+    bool mirrored;
 };
 
 const PixelMap& NormalPixelMap();

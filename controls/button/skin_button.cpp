@@ -24,7 +24,10 @@ public:
     HDC SurfaceDC() override { return b_.GetSurface().Dc(); }
     SIZE SurfaceSize() override { return {b_.GetSurface().Width(), b_.GetSurface().Height()}; }
     void ClearSurface() override { b_.GetSurface().Cls(); }
-    void SetSurfaceBackColor(long bgr) override { b_.GetSurface().SetBackColor(static_cast<OleColor>(bgr)); }
+    void ClearToContainer(long bgr) override {
+        b_.GetSurface().SetBackColor(static_cast<OleColor>(bgr));
+        b_.ClearToBackdrop();
+    }
     void SurfaceDrawn() override { b_.Invalidate(); }
     bool SetWindowRegion(HRGN region) override { return b_.hWnd() && SetWindowRgn(b_.hWnd(), region, TRUE) != 0; }
 

@@ -108,6 +108,8 @@ protected:
     void OnLostFocus() override { core_.LostFocus(); }
     void OnAmbientChanged(const std::wstring& name) override { core_.AmbientChanged(name); }
     void OnResize() override { core_.Resize(); }
+    // What the button stands on changed under it: the looks that show it draw it anew.
+    void OnBackdropChanged() override { core_.RedrawButton(); }
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
 private:

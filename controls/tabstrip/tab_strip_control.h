@@ -89,6 +89,12 @@ private:
         int ScaleHeight() const override { return owner_.GetSurface().Height(); }
         void SuspendDrawing(bool suspend) override;
         void RepaintNow() override { owner_.Refresh(); }
+        void SurfaceChanged(const RECT* area) override {
+            if (area)
+                owner_.Invalidate(*area);
+            else
+                owner_.Invalidate();
+        }
 
     private:
         TabStripControl& owner_;

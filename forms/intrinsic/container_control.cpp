@@ -2,7 +2,8 @@
 
 #include "platform/handles.h"
 #include "forms/intrinsic/line.h"
-#include "forms/intrinsic/parent_background.h"
+#include "forms/parent_background.h"
+#include "forms/user_control.h"
 
 namespace tarvolin::forms {
 
@@ -12,7 +13,9 @@ ContainerControl::ContainerControl() {
 
 void ContainerControl::SetBackColor(OleColor color) {
     back_.SetColor(color);
-    if (hWnd()) RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    if (!hWnd()) return;
+    RedrawWindow(hWnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    ContainerDrew(*this);
 }
 
 void ContainerControl::CreateContainerWindow(const wchar_t* className, HWND parent, const RECT& pixels, DWORD exStyle) {

@@ -2,7 +2,7 @@
 
 #include "forms/error.h"
 
-#include "forms/intrinsic/parent_background.h"
+#include "forms/parent_background.h"
 
 namespace tarvolin::forms {
 

@@ -1,7 +1,7 @@
 #include "forms/intrinsic/label.h"
 
 #include "platform/handles.h"
-#include "forms/intrinsic/parent_background.h"
+#include "forms/parent_background.h"
 #include "forms/rgb_from_ole_color.h"
 
 namespace tarvolin::forms {

@@ -1,7 +1,7 @@
 #include "forms/intrinsic/painted_control.h"
 
 #include "platform/handles.h"
-#include "forms/intrinsic/parent_background.h"
+#include "forms/parent_background.h"
 
 namespace tarvolin::forms {
 

@@ -6,6 +6,7 @@
 #include "controls/common/color_math.h"
 #include "controls/common/ole_color.h"
 #include "tests/button/fake_button_site.h"
+#include "tests/support/house_buttons.h"
 
 namespace tarvolin::controls {
 namespace {
@@ -123,11 +124,52 @@ TEST(HouseLook, PressedFaceMovesOntoTheShadow) {
                  "pressed");
 }
 
-TEST(HouseLook, DisabledFaceIsLighter) {
-    Rig rig(5, kHouseBack);
-    rig.button.SetEnabled(false);
-    EXPECT_FALSE(rig.site.controlEnabled);
-    ExpectPixels(rig, {{10, 10, 0x7A7A7A}, {69, 19, 0x7A7A7A}, {0, 0, 0xADADAD}, {70, 20, 0xADADAD}}, "disabled");
+// The face is lightened first, and the border is taken from the lightened face: 0x60 + 25.5 rounds to
+// 0x7A, and 0x7A + 76.5 to 0xC7.
+TEST(HouseLook, DisabledFaceIsLighterAndSoIsItsBorder) {
+    for (bool hot : {false, true}) {
+        Rig rig(5, kHouseBack);
+        if (hot) rig.Hover();
+        rig.button.SetEnabled(false);
+        EXPECT_FALSE(rig.site.controlEnabled);
+        ExpectPixels(rig,
+                     {{10, 10, 0x7A7A7A},
+                      {69, 19, 0x7A7A7A},
+                      {0, 0, 0xC7C7C7},
+                      {70, 20, 0xC7C7C7},
+                      {70, 0, 0xC7C7C7},
+                      {0, 20, 0xC7C7C7},
+                      {71, 10, 0x808080}},
+                     hot ? "disabled, hot" : "disabled");
+    }
+}
+
+// What the look leaves undrawn shows what the button stands on, pixel for pixel, a gradient too: its
+// last column and row and the notches beside the shadow, and pressed the bands along its top and left.
+TEST(HouseLook, WhatItLeavesShowsWhatItStandsOn) {
+    const auto under = [](int x, int y) { return static_cast<COLORREF>(RGB(3 * x, 100 + 5 * y, 200)); };
+    for (int state : {0, 1, 2}) {
+        Rig rig(5, kHouseBack);
+        rig.site.beneath = [&](HDC dc) {
+            for (int y = 0; y < 25; ++y)
+                for (int x = 0; x < 75; ++x)
+                    SetPixel(dc, x, y, under(x, y));
+        };
+        if (state == 1) rig.Hover();
+        if (state == 2) rig.Press();
+        rig.button.RedrawButton();
+        ASSERT_EQ(rig.button.Input().ButtonState, state);
+        const auto left = tarvolin::test::PixelsLeftToTheContainer(75, 25, state);
+        for (const POINT p : left)
+            ASSERT_EQ(rig.At(p.x, p.y), under(p.x, p.y)) << "state " << state << " at " << p.x << "," << p.y;
+        // and nothing more: the pixel beside each notch is the look's
+        if (state == 2) {
+            EXPECT_EQ(rig.At(3, 3), Bgr(0xADADAD));
+        } else {
+            EXPECT_EQ(rig.At(71, 4), Bgr(0xC0C0C0));
+            EXPECT_EQ(rig.At(4, 21), Bgr(0xC0C0C0));
+        }
+    }
 }
 
 TEST(HouseLook, ContainerColourMayBeASystemColour) {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ public:
     tarvolin::test::MemoryBitmap surface;
     SIZE size;
     long back = 0x00FF00FF; // a colour no look uses
+    std::function<void(HDC)> beneath; // paints what the container shows under the button, if anything
     OleColor ambientBack = 0x606060;
     bool userMode = true;
     bool displayAsDefault = false;
@@ -45,7 +47,11 @@ public:
     HDC SurfaceDC() override { return surface.dc(); }
     SIZE SurfaceSize() override { return size; }
     void ClearSurface() override { FillRectColor(surface.dc(), back, RECT{0, 0, size.cx, size.cy}); }
-    void SetSurfaceBackColor(long bgr) override { back = bgr; }
+    void ClearToContainer(long bgr) override {
+        back = bgr;
+        ClearSurface();
+        if (beneath) beneath(surface.dc());
+    }
     void SurfaceDrawn() override { ++redraws; }
     bool SetWindowRegion(HRGN region) override {
         ++regions;

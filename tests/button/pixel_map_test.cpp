@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "controls/button/pixel_maps.h"
 #include "tests/button/fake_button_site.h"
 
@@ -219,6 +222,39 @@ TEST(PixelMap, MapsKeepTheirRules) {
     EXPECT_EQ(count(0, 17, 10, 21), 202);
     EXPECT_EQ(count(17, 33, 0, 10), 163);
     EXPECT_EQ(count(17, 33, 10, 21), 187);
+}
+
+int ChannelDistance(long a, long b) {
+    int widest = 0;
+    for (int shift : {0, 8, 16})
+        widest =
+            std::max(widest, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+    return widest;
+}
+
+// Where a right patch and the left one of the same rows both paint, column W-1-x (template column
+// 33-x) is the near mirror image of column x: within 8 per channel at nine positions in ten, and
+// within 27 at every one.
+TEST(PixelMap, RightPatchesNearlyMirrorTheLeftOnes) {
+    for (const PixelMap* map : {&NormalPixelMap(), &HotPixelMap()}) {
+        const char* name = map == &NormalPixelMap() ? "normal" : "hot";
+        int positions = 0, close = 0;
+        const auto patches = [&](int firstRow, int lastRow) {
+            for (int r = firstRow; r <= lastRow; ++r)
+                for (int x = 0; x < kMapMiddleColumn; ++x) {
+                    const long left = MapCell(*map, x, r), right = MapCell(*map, kMapColumns - 1 - x, r);
+                    if (left < 0 || right < 0) continue;
+                    const int distance = ChannelDistance(left, right);
+                    ++positions;
+                    close += distance <= 8;
+                    EXPECT_LE(distance, 27)
+                        << name << " map, row " << r << ", x " << x << std::hex << ": " << left << " and " << right;
+                }
+        };
+        patches(0, map->lastTopRow);
+        patches(map->firstBottomRow, kMapRows - 1);
+        EXPECT_GE(close * 10, positions * 9) << name << " map: " << close << " of " << positions;
+    }
 }
 
 } // namespace

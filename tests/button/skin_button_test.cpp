@@ -166,7 +166,7 @@ TEST_F(SkinButtonWindow, LostFocusLetsGoOfTheSpaceCapture) {
 TEST_F(SkinButtonWindow, EnabledBackColorAndCaptionFromCode) {
     go_->SetEnabled(false);
     EXPECT_EQ(Surface(10, 10), 0x7A7A7Au);
-    EXPECT_EQ(Surface(0, 0), 0xADADADu);
+    EXPECT_EQ(Surface(0, 0), 0xC7C7C7u); // the border of the lightened face
     go_->SetEnabled(true);
     EXPECT_EQ(Surface(10, 10), 0x606060u);
     go_->SetBackColor(0x0000C0);

@@ -300,5 +300,98 @@ TEST(UserControlContainer, HoldsControlsOfTheFormAndMovesThem) {
     EXPECT_THROW(broken.Load(), RuntimeError);  // and it fails the same way again
 }
 
+// A control that clears to what it stands on, as the house buttons do, and clears again at every notice.
+class Standing : public Probe {
+public:
+    static constexpr OleColor kNothingThere = 0x000000FF;
+    int changes = 0;
+    void Clear() {
+        GetSurface().SetBackColor(kNothingThere);
+        ClearToBackdrop();
+    }
+
+protected:
+    void OnBackdropChanged() override {
+        ++changes;
+        Clear();
+    }
+};
+
+class Board : public Holder {
+public:
+    using UserControl::Invalidate;
+    // Column x of the surface in its own grey, a gradient no flat colour could stand for.
+    void PaintColumns(int shift) {
+        for (int x = 0; x < GetSurface().Width(); ++x) {
+            const BYTE v = static_cast<BYTE>((x * 3 + shift) % 256);
+            platform::unique_hbrush brush(CreateSolidBrush(RGB(v, v, 255 - v)));
+            const RECT column{x, 0, x + 1, GetSurface().Height()};
+            FillRect(GetSurface().Dc(), &column, brush.get());
+        }
+    }
+};
+
+// Every pixel of the control's surface is the container's pixel under it, and nothing shows where the
+// container does not reach.
+::testing::AssertionResult ShowsWhatLiesUnder(const Standing& control, const Board& board) {
+    RECT place;
+    GetWindowRect(control.hWnd(), &place);
+    MapWindowPoints(HWND_DESKTOP, board.hWnd(), reinterpret_cast<POINT*>(&place), 2);
+    for (int y = 0; y < control.GetSurface().Height(); ++y)
+        for (int x = 0; x < control.GetSurface().Width(); ++x) {
+            const int bx = place.left + x, by = place.top + y;
+            const bool onBoard =
+                bx >= 0 && by >= 0 && bx < board.GetSurface().Width() && by < board.GetSurface().Height();
+            const COLORREF want = onBoard ? test::PixelOf(board.SurfaceDC(), bx, by) : Standing::kNothingThere;
+            const COLORREF got = test::PixelOf(control.SurfaceDC(), x, y);
+            if (got != want)
+                return ::testing::AssertionFailure() << "at " << x << "," << y << ": " << Format("%06lX", got)
+                                                     << " where it stands on " << Format("%06lX", want);
+        }
+    return ::testing::AssertionSuccess();
+}
+
+TEST(UserControlBackdrop, ShowsWhatItStandsOnAndHearsWhenThatChanges) {
+    RegisterControlKind<Board>(L"Board");
+    RegisterControlKind<Standing>(L"Standing");
+    const WindowDefinition table{.controls = {
+                                     {L"Board", L"Page", -1, L"", {0, 0, 3000, 1500}, {}},             // 200 x 100 px
+                                     {L"Standing", L"Button", -1, L"Page", {1500, 300, 975, 375}, {}}, // at 100, 20
+                                 }};
+    Form form(L"Host", table);
+    form.Show();
+    auto& board = form.Get<Board>(L"Page");
+    auto& button = form.Get<Standing>(L"Button");
+    board.PaintColumns(0);
+    board.Invalidate();
+    button.Clear();
+    EXPECT_TRUE(ShowsWhatLiesUnder(button, board));
+    EXPECT_EQ(button.changes, 0);
+
+    board.Invalidate(); // drawn again the same: nothing to take anew
+    board.PaintColumns(7);
+    board.Invalidate(RECT{0, 60, 200, 100}); // drawn elsewhere than under the button
+    EXPECT_EQ(button.changes, 0);
+    board.Invalidate(RECT{160, 40, 170, 50}); // over one corner of it
+    EXPECT_EQ(button.changes, 1);
+    EXPECT_TRUE(ShowsWhatLiesUnder(button, board));
+
+    button.SetLeft(600); // moved along the gradient
+    EXPECT_EQ(button.changes, 2);
+    EXPECT_TRUE(ShowsWhatLiesUnder(button, board));
+    button.SetLeft(2700); // half off the board
+    EXPECT_EQ(button.changes, 3);
+    EXPECT_TRUE(ShowsWhatLiesUnder(button, board));
+    EXPECT_EQ(test::PixelOf(button.SurfaceDC(), 64, 0), Standing::kNothingThere);
+
+    // on a form, the form's colour
+    auto& plain = static_cast<Standing&>(form.AddControl(std::make_unique<Standing>(), L"OnTheForm"));
+    plain.Move(3300, 300, 975, 375);
+    form.SetBackColor(0x00336600);
+    plain.Clear();
+    EXPECT_EQ(test::PixelOf(plain.SurfaceDC(), 10, 10), 0x00336600u);
+    form.Unload();
+}
+
 } // namespace
 } // namespace tarvolin::forms

@@ -17,6 +17,8 @@
 #include "forms/ready/status_bar.h"
 #include "tests/support/dialer_windows.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/house_buttons.h"
+#include "tests/support/message_pump.h"
 #include "tests/usagelog/log_fixture.h"
 #include "tests/support/system_time.h"
 
@@ -171,6 +173,17 @@ TEST_F(HandEntry, ItsFrameCloseClosesOnlyItself) {
     EXPECT_TRUE(log_->Loaded());
     EXPECT_TRUE(log_->Visible());
     EXPECT_TRUE(Stored().empty());
+}
+
+// Its buttons stand on the frame's body, which they show where they draw nothing.
+TEST_F(HandEntry, TheHouseButtonsShowWhatTheyStandOnInEveryState) {
+    ForAdds& adds = Open();
+    Pump();
+    for (const wchar_t* name : {L"SkinButton1", L"SkinButton2"}) {
+        const std::string where(name, name + wcslen(name));
+        ExpectEveryStateShowsWhatItStandsOn(adds.Get<controls::SkinButton>(name), where.c_str());
+    }
+    EXPECT_TRUE(Stored().empty()); // no press was a click
 }
 
 } // namespace

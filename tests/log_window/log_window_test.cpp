@@ -19,8 +19,10 @@
 #include "forms/window_definition.h"
 #include "tests/support/dialer_windows.h"
 #include "tests/support/fake_clock.h"
+#include "tests/support/house_buttons.h"
 #include "tests/support/lock_release_watch.h"
 #include "tests/support/list_view.h"
+#include "tests/support/message_pump.h"
 #include "tests/usagelog/log_fixture.h"
 
 namespace tarvolin::test {
@@ -367,6 +369,16 @@ TEST_F(LogWindow, UnloadEnablesTheMainWindowAgainAndALoadReadsAnew) {
     EXPECT_FALSE(window_->Visible());
     EXPECT_EQ(Grid().RowCount(), 1);
     EXPECT_EQ(Panel(1), L"次数:  1 次");
+}
+
+// Its buttons stand on the panel without a header, whose white body they show where they draw nothing.
+TEST_F(LogWindow, TheHouseButtonsShowWhatTheyStandOnInEveryState) {
+    Open();
+    Pump();
+    for (const wchar_t* name : {L"cmdSearch", L"cmdAdd", L"cmdDel", L"cmdExit"}) {
+        const std::string where(name, name + wcslen(name));
+        ExpectEveryStateShowsWhatItStandsOn(window_->Get<controls::SkinButton>(name), where.c_str());
+    }
 }
 
 } // namespace

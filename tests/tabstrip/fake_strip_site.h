@@ -75,6 +75,7 @@ struct FakeSite final : controls::TabStripSite {
     int ScaleHeight() const override { return 147; }
     void SuspendDrawing(bool suspend) override { suspended += suspend ? 1 : -1; }
     void RepaintNow() override { ++repaints; }
+    void SurfaceChanged(const RECT*) override {}
 
     std::vector<ContainedControl*> adopted;
 };

@@ -39,6 +39,7 @@ struct SurfaceSite final : controls::TabStripSite {
     int ScaleHeight() const override { return surface.height(); }
     void SuspendDrawing(bool) override {}
     void RepaintNow() override {}
+    void SurfaceChanged(const RECT*) override {}
 };
 
 // The main window's strip: six tabs, PropertyPages in theme 2, the page colour it stores.

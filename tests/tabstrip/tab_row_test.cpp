@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "controls/tabstrip/paint/tab_layout.h"
 #include "tests/tabstrip/paint_fixture.h"
 
@@ -83,6 +85,31 @@ TEST(TabRow, EveryThemeTopsTheActiveTabAndJoinsItToThePage) {
         EXPECT_EQ(b.At(otherMiddle, c.joinRow), b.p.colors.*c.underOther) << "theme " << c.theme;
         EXPECT_EQ(b.At(100, 45), c.theme == 3 ? b.p.colors.activeStart : b.p.colors.activeEnd) << "theme " << c.theme;
     }
+}
+
+// A rounded tab's caption too wide for its box is cut at the box's edge, not shortened with an ellipsis:
+// the last columns it reaches hold the strokes of its letters over their height, not the dots of an
+// ellipsis at its foot alone.
+TEST(RoundedTabRow, ACaptionTooWideIsCutAtItsBoxWithoutAnEllipsis) {
+    PaintBench b(300, 40, 3);
+    auto tabs = Tabs({L"WWWWWWWWWWWWWWWWWWWW"});
+    tabs[0].TabRect = RECT{0, 0, 60, 22};
+    PaintPropertyPages(b.p, b.state, tabs);
+    const COLORREF ink = b.p.colors.activeFore;
+    int right = -1, top = 40, bottom = -1;
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 300; ++x)
+            if (b.At(x, y) == ink) {
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GT(right, 60) << "the caption runs on past the tab, to its box's edge";
+    int highest = bottom;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = right - 3; x <= right; ++x)
+            if (b.At(x, y) == ink) highest = std::min(highest, y);
+    EXPECT_LE(highest, top + (bottom - top) / 2);
 }
 
 TEST(TabRow, AThemeOutsideTheFiveDrawsNothing) {

@@ -56,7 +56,10 @@ struct TabPaint {
 // Captions are measured and drawn by the wide-character call with the same flags, so Chinese shows
 // right whatever the system's code page, and the measured text is the drawn text.
 inline constexpr UINT kCaptionFlags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-inline constexpr UINT kRoundedCaptionFlags = DT_SINGLELINE | DT_END_ELLIPSIS;
+// A rounded tab measures its caption as one line with an end ellipsis, and draws it as one line,
+// left-aligned at the top of its box and cut at the box's right edge.
+inline constexpr UINT kRoundedMeasureFlags = DT_SINGLELINE | DT_END_ELLIPSIS;
+inline constexpr UINT kRoundedCaptionFlags = DT_SINGLELINE;
 double MeasureCaption(HDC dc, HFONT font, const std::wstring& caption);
 
 // A caption's single-line extent in the DC's font, "&" processed, no wider than box (as an end

@@ -308,7 +308,7 @@ private:
         }
         const std::wstring& text = tab.CaptionText;
         const int length = static_cast<int>(text.size());
-        DrawTextW(p_.dc, text.c_str(), length, &measure, kRoundedCaptionFlags | DT_CALCRECT);
+        DrawTextW(p_.dc, text.c_str(), length, &measure, kRoundedMeasureFlags | DT_CALCRECT);
         const int w = measure.right - measure.left, th = measure.bottom - measure.top;
         const int top = static_cast<int>(std::lrint((t.bottom + measure.top - th) / 2.0));
         RECT caption{a, top, a + w + 2, top + th + 1};

@@ -54,12 +54,10 @@ void TabStrip::pDrawOverXOred() {
             pDrawOverXOredTabbed();
         else if (look_.TabStyle == 1)
             pDrawOverXOredProperty();
-        if (const HWND hwnd = site_.Window()) {
-            // the band of the tab right of the active one starts a column left of the mark
-            RECT changed = m_rcMark;
-            --changed.left;
-            InvalidateRect(hwnd, &changed, FALSE);
-        }
+        // the band of the tab right of the active one starts a column left of the mark
+        RECT changed = m_rcMark;
+        --changed.left;
+        site_.SurfaceChanged(&changed);
     });
 }
 
@@ -212,7 +210,7 @@ void TabStrip::ShowHideFocusPropertyPages() {
         platform::SelectedObject selected(dc, font.get());
         RECT measured{x0, T, R - 1, B};
         DrawTextW(dc, tab.CaptionText.c_str(), static_cast<int>(tab.CaptionText.size()), &measured,
-                  tabstrip::kRoundedCaptionFlags | DT_CALCRECT);
+                  tabstrip::kRoundedMeasureFlags | DT_CALCRECT);
         const LONG w = measured.right - x0, h = measured.bottom - T;
         const LONG left = x0 + 7;
         const LONG top = Nearest((B + T - h) / 2.0);
@@ -257,7 +255,7 @@ void TabStrip::ToggleFocusFrame(const RECT& rc) {
     SetBkMode(dc, TRANSPARENT); // as the painters draw their frame
     SetTextColor(dc, m_surface.foreColor);
     DrawFocusRect(dc, &rc);
-    if (const HWND hwnd = site_.Window()) InvalidateRect(hwnd, &rc, FALSE);
+    site_.SurfaceChanged(&rc);
 }
 
 void TabStrip::pShowHideFocus() {

@@ -91,7 +91,7 @@ void TabStrip::pDrawMe() {
         tabstrip::APIFillRectByCoords(dc, 0, 0, site_.ScaleWidth(), site_.ScaleHeight(), m_surface.backColor);
         DrawBackground();
         DrawTabs();
-        if (const HWND hwnd = site_.Window()) InvalidateRect(hwnd, nullptr, FALSE);
+        site_.SurfaceChanged(nullptr);
     });
 }
 
@@ -203,8 +203,7 @@ void TabStrip::DrawControlBox(tabstrip::CloseBoxState state, long tab) {
         if (tab != -1 && (tab < 0 || tab >= TabCount())) Raise(forms::kSubscriptOutOfRange, L"AryTabs");
         tabstrip::PaintCloseBoxes(PaintInput(dc, look_.TabStyle), m_surface, m_aTabs, state, tab);
         // one box drawn from the mouse is no part of a paint: its own place must reach the screen
-        if (const HWND hwnd = site_.Window(); hwnd && tab != -1)
-            InvalidateRect(hwnd, &m_aTabs[static_cast<std::size_t>(tab)].CloseBoxRect, FALSE);
+        if (tab != -1) site_.SurfaceChanged(&m_aTabs[static_cast<std::size_t>(tab)].CloseBoxRect);
     });
 }
 

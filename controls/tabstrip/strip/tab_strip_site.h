@@ -67,6 +67,9 @@ public:
     virtual void SuspendDrawing(bool suspend) = 0;
     // Paints the window from its surface now.
     virtual void RepaintNow() = 0;
+    // The surface changed over area (null: all of it): the window shows it at its next paint, and the
+    // controls standing there take what they stand on again.
+    virtual void SurfaceChanged(const RECT* area) = 0;
 
 protected:
     ~TabStripSite() = default;

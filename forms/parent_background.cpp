@@ -1,4 +1,4 @@
-#include "forms/intrinsic/parent_background.h"
+#include "forms/parent_background.h"
 
 namespace tarvolin::forms {
 
