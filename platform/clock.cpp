@@ -7,12 +7,6 @@ constexpr std::int64_t kTicksPerMillisecond = 10000; // FILETIME counts 100 ns
 
 } // namespace
 
-std::int64_t WrappingTickCount::Extend(DWORD ticks) {
-    if (ticks < last_) ++wraps_;
-    last_ = ticks;
-    return (wraps_ << 32) + ticks;
-}
-
 SYSTEMTIME SystemClock::LocalNow() {
     SYSTEMTIME now;
     GetLocalTime(&now);
@@ -20,7 +14,7 @@ SYSTEMTIME SystemClock::LocalNow() {
 }
 
 std::int64_t SystemClock::SteadyMilliseconds() {
-    return ticks_.Extend(GetTickCount());
+    return static_cast<std::int64_t>(ticks_.Extend(GetTickCount()));
 }
 
 std::int64_t MillisecondsOf(const SYSTEMTIME& time) {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/wrapping_count.h"
+
 namespace tarvolin::platform {
 
 // The clocks the dialer reads: the wall clock's local date and time, to the millisecond, and a count of
@@ -17,25 +19,15 @@ public:
     virtual std::int64_t SteadyMilliseconds() = 0;
 };
 
-// GetTickCount's milliseconds since the machine started, carried past their wrap at 2^32 (49.7 days).
-// Windows XP has no GetTickCount64. A wrap is seen when the count is read at least once between two
-// wraps; an open online period is read every second.
-class WrappingTickCount {
-public:
-    std::int64_t Extend(DWORD ticks);
-
-private:
-    DWORD last_ = 0;
-    std::int64_t wraps_ = 0;
-};
-
 class SystemClock final : public Clock {
 public:
     SYSTEMTIME LocalNow() override;
     std::int64_t SteadyMilliseconds() override;
 
 private:
-    WrappingTickCount ticks_;
+    // GetTickCount carried past its wraps, since Windows XP has no GetTickCount64; an open online period
+    // reads it every second, far more often than once in 49.7 days.
+    WrappingCount ticks_;
 };
 
 // A local date and time as milliseconds on one continuous count, so that differences run across midnight,

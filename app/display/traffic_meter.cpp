@@ -13,11 +13,9 @@ double RoundToTenths(double value) {
     return std::round(value * 10.0) / 10.0 + 0.0; // + 0.0 turns -0 into 0
 }
 
-DWORD TrafficMeter::Counter::Advance(DWORD value) {
-    const DWORD grown = value - last; // modulo 2^32: a counter that wrapped still grew
-    if (value < last) ++wraps;
-    last = value;
-    return grown;
+bool TrafficMeter::Counter::Advance(DWORD value) {
+    const std::uint64_t before = bytes.Value();
+    return bytes.Extend(value) != before; // a counter that wrapped still grew
 }
 
 std::optional<TrafficReading> TrafficMeter::Measure(const std::optional<InterfaceCounters>& counters,
@@ -29,16 +27,16 @@ std::optional<TrafficReading> TrafficMeter::Measure(const std::optional<Interfac
         started_ = true;
         index_ = counters->index;
         period_ = period;
-        received_ = {counters->received, 0, KilobytesOf(counters->received)};
-        sent_ = {counters->sent, 0, KilobytesOf(counters->sent)};
+        received_ = {platform::WrappingCount(counters->received), KilobytesOf(counters->received)};
+        sent_ = {platform::WrappingCount(counters->sent), KilobytesOf(counters->sent)};
         reading.receivedKB = received_.kb;
         reading.sentKB = sent_.kb;
         return reading;
     }
-    reading.receivedGrew = received_.Advance(counters->received) > 0;
-    reading.sentGrew = sent_.Advance(counters->sent) > 0;
-    reading.receivedKB = KilobytesOf(received_.Total());
-    reading.sentKB = KilobytesOf(sent_.Total());
+    reading.receivedGrew = received_.Advance(counters->received);
+    reading.sentGrew = sent_.Advance(counters->sent);
+    reading.receivedKB = KilobytesOf(received_.bytes.Value());
+    reading.sentKB = KilobytesOf(sent_.bytes.Value());
     reading.downSpeedKB = RoundToTenths(reading.receivedKB - received_.kb);
     reading.upSpeedKB = RoundToTenths(reading.sentKB - sent_.kb);
     received_.kb = reading.receivedKB;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/wrapping_count.h"
+
 namespace tarvolin::app {
 
 // The chosen interface's byte counters at one scan.
@@ -37,13 +39,11 @@ public:
 
 private:
     struct Counter {
-        DWORD last = 0;
-        std::uint64_t wraps = 0;
+        platform::WrappingCount bytes;
         double kb = 0;
 
-        // Takes the next value; answers the bytes since the last.
-        DWORD Advance(DWORD value);
-        std::uint64_t Total() const { return (wraps << 32) | last; }
+        // Takes the next value; answers whether the counter moved since the last.
+        bool Advance(DWORD value);
     };
 
     bool started_ = false;

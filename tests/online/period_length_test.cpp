@@ -1,15 +1,17 @@
 #include "tests/online/online_fixture.h"
 
+#include "platform/wrapping_count.h"
+
 namespace tarvolin::test {
 namespace {
 
 using app::DisconnectFrom;
 
-TEST(WrappingTickCount, RunsOnPastEachWrapOfTheThirtyTwoBits) {
-    constexpr std::int64_t kWrap = std::int64_t{1} << 32;
+TEST(WrappingCount, RunsOnPastEachWrapOfTheThirtyTwoBits) {
+    constexpr std::uint64_t kWrap = std::uint64_t{1} << 32;
     const struct {
         DWORD ticks;
-        std::int64_t extended;
+        std::uint64_t extended;
     } readings[] = {
         {5, 5},
         {0xFFFFFF00u, 0xFFFFFF00},
@@ -19,7 +21,7 @@ TEST(WrappingTickCount, RunsOnPastEachWrapOfTheThirtyTwoBits) {
         {0x80000000u, kWrap + 0x80000000},
         {0x00000010u, 2 * kWrap + 0x10},
     };
-    platform::WrappingTickCount count;
+    platform::WrappingCount count;
     for (const auto& reading : readings)
         EXPECT_EQ(count.Extend(reading.ticks), reading.extended) << std::hex << reading.ticks;
 }
