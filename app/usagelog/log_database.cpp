@@ -13,7 +13,6 @@ constexpr char kSchema[] = "CREATE TABLE Nlog (Id INTEGER PRIMARY KEY, StartTime
                            "CREATE TABLE LogGuard (Salt BLOB NOT NULL, Rounds INTEGER NOT NULL,"
                            " Verifier BLOB NOT NULL);";
 constexpr char kColumns[] = "SELECT Id, StartTime, OnTime, SendData, ReceData, BreakNet, Data FROM Nlog";
-constexpr char kTotals[] = "SELECT Count(*), Sum(Data) FROM Nlog";
 // the filter's parts are numeric parameters: what the user typed never becomes query text
 constexpr char kStartDateIs[] = " WHERE StartDateIs(StartTime, ?1, ?2, ?3)";
 
@@ -146,14 +145,6 @@ LogError LogDatabase::ReadEach(const StartFilter& filter, const std::function<vo
                select.Real(6)});
     }
     return rc == SQLITE_DONE ? LogError::None : FromSqlite(rc);
-}
-
-LogError LogDatabase::Total(const StartFilter& filter, LogTotals& totals) {
-    sql::Statement select = Query(db_.get(), kTotals, filter);
-    int rc = select.Step();
-    if (rc != SQLITE_ROW) return rc == SQLITE_DONE ? LogError::Failed : FromSqlite(rc);
-    totals = {select.Integer(0), select.Real(1)};  // a NULL sum reads as 0
-    return LogError::None;
 }
 
 LogError LogDatabase::Delete(std::int64_t id) {

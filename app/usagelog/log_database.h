@@ -24,12 +24,6 @@ enum class LogError {
     Failed,         // any other failure of the engine
 };
 
-// Count and total seconds of a set of records.
-struct LogTotals {
-    std::int64_t Count = 0;
-    double SumOfData = 0;  // 0 when there is no record
-};
-
 // Which records a read takes: every one, or those that the filter takes by their start date.
 using StartFilter = std::optional<StartDateFilter>;
 
@@ -54,7 +48,6 @@ public:
     LogError Read(const StartFilter& filter, std::vector<UsageRecord>& records);
     // Visits the same records in the same order without copying them; a failure may come after visits.
     LogError ReadEach(const StartFilter& filter, const std::function<void(const UsageRecordView&)>& visit);
-    LogError Total(const StartFilter& filter, LogTotals& totals);
     LogError Delete(std::int64_t id);
     // Runs the steps as one transaction that takes the log for writing from its start: their changes and
     // what they read after them are one state of the table, stored only when every step and the commit

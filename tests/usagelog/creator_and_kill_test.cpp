@@ -7,22 +7,15 @@ namespace {
 
 using tarvolin::app::LogDatabase;
 using tarvolin::app::LogError;
-using tarvolin::app::LogTotals;
 using tarvolin::app::UsageLog;
 using tarvolin::test::BesideTest;
 using tarvolin::test::ChildProcess;
 using tarvolin::test::FileExists;
+using tarvolin::test::RecordCount;
 using tarvolin::test::TempFolder;
 
 long MakeNetLogs(const std::wstring& arguments) {
     return tarvolin::test::RunToEnd(BesideTest(L"MakeNetLogs.exe"), arguments);
-}
-
-std::int64_t CountIn(const UsageLog& log) {
-    auto opened = log.Open();
-    LogTotals totals;
-    if (!opened.Database || opened.Database->Total(std::nullopt, totals) != LogError::None) return -1;
-    return totals.Count;
 }
 
 TEST(MakeNetLogs, MakesALogTheProgramOpensAndKeepsAnExistingOne) {
@@ -30,14 +23,14 @@ TEST(MakeNetLogs, MakesALogTheProgramOpensAndKeepsAnExistingOne) {
     const std::wstring quoted = L"\"" + folder.Path() + L"\"";
     ASSERT_EQ(MakeNetLogs(quoted), 0);
     UsageLog log = UsageLog::InFolder(folder.Path());  // unlocked by the setting the tool stored
-    EXPECT_EQ(CountIn(log), 0);
+    EXPECT_EQ(RecordCount(log), 0);
     ASSERT_EQ(log.Open().Database->Append({0, L"2009-1-1 00:00:00", L"", L"", L"", L"kept", 1}), LogError::None);
 
     EXPECT_NE(MakeNetLogs(quoted), 0);
-    EXPECT_EQ(CountIn(log), 1);
+    EXPECT_EQ(RecordCount(log), 1);
 
     ASSERT_EQ(MakeNetLogs(quoted + L" --replace"), 0);
-    EXPECT_EQ(CountIn(log), 0);
+    EXPECT_EQ(RecordCount(log), 0);
     EXPECT_FALSE(FileExists(folder.File(L"NetLogs.dll.new")));
 
     EXPECT_EQ(MakeNetLogs(L""), 2);
@@ -67,9 +60,9 @@ TEST(UsageLogFile, AKillDuringAWriteLeavesALogThatOpens) {
     EXPECT_TRUE(FileExists(path + L"-journal"));
     child.Kill();
 
-    EXPECT_EQ(CountIn(log), 3);  // the journal rolls the half-done write back
+    EXPECT_EQ(RecordCount(log), 3);  // the journal rolls the half-done write back
     EXPECT_EQ(log.Open().Database->Append({0, L"2009-1-2", L"", L"", L"", L"", 1}), LogError::None);
-    EXPECT_EQ(CountIn(log), 4);
+    EXPECT_EQ(RecordCount(log), 4);
     EXPECT_FALSE(FileExists(path + L"-journal"));
 }
 

@@ -15,6 +15,7 @@ using tarvolin::app::UsageLog;
 using tarvolin::app::UsageRecord;
 using tarvolin::test::LogWithPassword;
 using tarvolin::test::NothingHolds;
+using tarvolin::test::RecordCount;
 using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
 
@@ -23,13 +24,6 @@ const UsageRecord kRecord{0, L"2009-9-6 14:03:05", L"00:02:00", L"0 MB", L"0 MB"
 LogError AppendOnce(const UsageLog& log) {
     auto opened = log.Open();
     return opened.Database ? opened.Database->Append(kRecord) : opened.Error;
-}
-
-std::int64_t CountOf(const UsageLog& log) {
-    auto opened = log.Open();
-    tarvolin::app::LogTotals totals;
-    if (!opened.Database || opened.Database->Total(std::nullopt, totals) != LogError::None) return -1;
-    return totals.Count;
 }
 
 // Another connection to the file, as the log window holds one: it waits on locks too.
@@ -69,7 +63,7 @@ TEST_F(LogAccessTest, FileMissingThenBack) {
     EXPECT_FALSE(tarvolin::test::FileExists(path_));
     ASSERT_TRUE(MoveFileW((path_ + L".away").c_str(), path_.c_str()));
     EXPECT_EQ(AppendOnce(log_), LogError::None);
-    EXPECT_EQ(CountOf(log_), 1);
+    EXPECT_EQ(RecordCount(log_), 1);
 }
 
 TEST_F(LogAccessTest, LockedPastTheBusyTimeoutThenFree) {
@@ -83,7 +77,7 @@ TEST_F(LogAccessTest, LockedPastTheBusyTimeoutThenFree) {
         EXPECT_EQ(AppendOnce(log_), LogError::None);  // the other connection still open, the lock gone
     }
     EXPECT_TRUE(NothingHolds(path_));
-    EXPECT_EQ(CountOf(log_), 1);
+    EXPECT_EQ(RecordCount(log_), 1);
 }
 
 TEST_F(LogAccessTest, AWriteWaitsOutAShortLock) {
@@ -97,7 +91,7 @@ TEST_F(LogAccessTest, AWriteWaitsOutAShortLock) {
     EXPECT_EQ(AppendOnce(LogWithPassword(path_, L"pw", 5s)), LogError::None);
     release.join();
     EXPECT_EQ(committed, SQLITE_OK);
-    EXPECT_EQ(CountOf(log_), 1);
+    EXPECT_EQ(RecordCount(log_), 1);
 }
 
 TEST_F(LogAccessTest, WrongOrMissingPasswordThenMended) {
@@ -113,7 +107,7 @@ TEST_F(LogAccessTest, WrongOrMissingPasswordThenMended) {
         EXPECT_EQ(AppendOnce(c.log), c.error);
         EXPECT_TRUE(NothingHolds(path_));
     }
-    EXPECT_EQ(CountOf(log_), 0);
+    EXPECT_EQ(RecordCount(log_), 0);
     EXPECT_EQ(AppendOnce(log_), LogError::None);
 }
 

@@ -14,7 +14,6 @@ namespace {
 
 using tarvolin::app::LogDatabase;
 using tarvolin::app::LogError;
-using tarvolin::app::LogTotals;
 using tarvolin::app::UsageRecord;
 using tarvolin::test::TempFolder;
 using namespace std::chrono_literals;
@@ -29,6 +28,22 @@ protected:
         auto opened = LogDatabase::Open(path_, kPassword, 100ms);
         EXPECT_EQ(opened.Error, LogError::None);
         return std::move(*opened.Database);
+    }
+
+    // The count and the sum of Data of the rows a read takes, as the log window totals them.
+    struct Totals {
+        std::int64_t count = 0;
+        double seconds = 0;
+        bool operator==(const Totals&) const = default;
+    };
+    Totals TotalsOf(LogDatabase& db, const tarvolin::app::StartFilter& filter) {
+        Totals totals;
+        const auto add = [&totals](const tarvolin::app::UsageRecordView& record) {
+            ++totals.count;
+            totals.seconds += record.Data;
+        };
+        EXPECT_EQ(db.ReadEach(filter, add), LogError::None);
+        return totals;
     }
 
     std::vector<std::wstring> StartsFound(LogDatabase& db, const tarvolin::app::StartFilter& filter) {
@@ -67,19 +82,14 @@ TEST_F(LogDatabaseTest, RecordsComeBackAsWrittenAcrossConnections) {
 
 TEST_F(LogDatabaseTest, DeleteTakesOneRecordAndTotalsFollow) {
     LogDatabase db = Open();
-    LogTotals totals{9, 9};
-    ASSERT_EQ(db.Total(std::nullopt, totals), LogError::None);
-    EXPECT_EQ(totals.Count, 0);
-    EXPECT_EQ(totals.SumOfData, 0);  // the sum of no rows is NULL
+    EXPECT_EQ(TotalsOf(db, std::nullopt), (Totals{0, 0}));
 
     for (double seconds : {60.0, 120.5, 3600.0}) ASSERT_EQ(db.Append({0, L"2009-3-5", L"", L"", L"", L"", seconds}), LogError::None);
     std::vector<UsageRecord> records;
     ASSERT_EQ(db.Read(std::nullopt, records), LogError::None);
     ASSERT_EQ(db.Delete(records[1].Id), LogError::None);
 
-    ASSERT_EQ(db.Total(std::nullopt, totals), LogError::None);
-    EXPECT_EQ(totals.Count, 2);
-    EXPECT_DOUBLE_EQ(totals.SumOfData, 3660.0);
+    EXPECT_EQ(TotalsOf(db, std::nullopt), (Totals{2, 3660.0}));
     ASSERT_EQ(db.Read(std::nullopt, records), LogError::None);
     ASSERT_EQ(records.size(), 2u);
     EXPECT_EQ(records[0].Data, 60.0);
@@ -134,10 +144,7 @@ TEST_F(LogDatabaseTest, FiltersTakeTheStartDateAsNumbersAndTotalsFollowTheSameRo
         double expected = 0;
         for (std::size_t i = 0; i < std::size(starts); ++i)
             if (std::find(c.found.begin(), c.found.end(), starts[i]) != c.found.end()) expected += 1 << i;
-        LogTotals totals{-1, -1};
-        ASSERT_EQ(db.Total(filter, totals), LogError::None);
-        EXPECT_EQ(totals.Count, static_cast<std::int64_t>(c.found.size()));
-        EXPECT_DOUBLE_EQ(totals.SumOfData, expected);
+        EXPECT_EQ(TotalsOf(db, filter), (Totals{static_cast<std::int64_t>(c.found.size()), expected}));
     }
     EXPECT_EQ(StartsFound(db, std::nullopt).size(), std::size(starts) + 1) << "a read of the whole table";
     std::vector<UsageRecord> stored;

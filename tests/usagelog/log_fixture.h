@@ -2,7 +2,9 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "app/usagelog/log_database.h"
 #include "app/usagelog/usage_log.h"
@@ -23,6 +25,14 @@ inline bool NothingHolds(const std::wstring& path) {
 inline app::UsageLog LogWithPassword(const std::wstring& path, std::wstring password,
                                      std::chrono::milliseconds busyTimeout = app::kLogBusyTimeout) {
     return app::UsageLog(path, [password] { return std::optional<std::wstring>(password); }, busyTimeout);
+}
+
+// The records of the log as a read takes them; -1 when it cannot be opened or read.
+inline std::int64_t RecordCount(const app::UsageLog& log) {
+    auto opened = log.Open();
+    std::vector<app::UsageRecord> records;
+    if (!opened.Database || opened.Database->Read(std::nullopt, records) != app::LogError::None) return -1;
+    return static_cast<std::int64_t>(records.size());
 }
 
 } // namespace tarvolin::test
