@@ -177,9 +177,14 @@ void Form::Show(bool modal, Form* owner) {
             if (!token) return;
         }
     }
-    if (!modal || modal_) return;
+    if (!modal) {
+        platform::BringOpenBoxesForward(hWnd());  // a box up before it stays in front of it
+        return;
+    }
+    if (modal_) return;
 
     modal_ = true;
+    openBox_.emplace(hWnd());
     for (Form* other : Registry()) {
         if (other != this && other->hWnd() && IsWindowEnabled(other->hWnd())) {
             disabledByModal_.push_back(other->hWnd());
@@ -211,6 +216,7 @@ void Form::EndModal() {
     for (HWND other : disabledByModal_)
         if (IsWindow(other)) EnableWindow(other, TRUE);
     disabledByModal_.clear();
+    openBox_.reset();
     // the modal loop may be waiting in GetMessage with nothing else to come: wake it to see it is done
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
 }
@@ -672,6 +678,7 @@ bool Form::HandleComeForward() {
     ComeForward.Raise();
     if (!token || !Visible()) return false;
     // a box the form has open stays in front of it
+    if (platform::BringOpenBoxesForward(hWnd())) return true;
     HWND front = GetLastActivePopup(hWnd());
     SetForegroundWindow(front && IsWindowVisible(front) ? front : hWnd());
     return true;

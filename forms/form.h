@@ -15,6 +15,7 @@
 #include "forms/geometry.h"
 #include "forms/property_bag.h"
 #include "forms/window.h"
+#include "platform/open_boxes.h"
 
 namespace tarvolin::forms {
 
@@ -51,7 +52,7 @@ public:
     bool Loaded() const { return loaded_; }
     // Loads when needed and shows. Modal: disables the program's other windows and runs a message
     // loop until the form is hidden or unloaded. The owner (or, modal, the active form) keeps the
-    // form above it.
+    // form above it. Shown while a box is up, the form waits behind the box (BringOpenBoxesForward).
     void Show(bool modal = false, Form* owner = nullptr);
     void Hide();
     // QueryUnload(cancel, mode), Unload(cancel), the controls' Terminate, then the window goes.
@@ -217,6 +218,7 @@ private:
     bool placing_ = false;
     int resizeCount_ = 0;
     std::vector<HWND> disabledByModal_;
+    std::optional<platform::OpenBox> openBox_;  // while it is up as a modal box
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -59,6 +59,7 @@ using unique_hcursor = UniqueHandle<NullTraits<HCURSOR, &DestroyCursor>>;  // a 
 using unique_hmenu = UniqueHandle<NullTraits<HMENU, &DestroyMenu>>;
 using unique_hkey = UniqueHandle<NullTraits<HKEY, &RegCloseKey>>;
 using unique_hmodule = UniqueHandle<NullTraits<HMODULE, &FreeLibrary>>;
+using unique_hhook = UniqueHandle<NullTraits<HHOOK, &UnhookWindowsHookEx>>;
 using unique_handle = UniqueHandle<NullTraits<HANDLE, &CloseHandle>>;  // mutexes, events, processes
 
 // CryptoAPI handles are integers, 0 for none.

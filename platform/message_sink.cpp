@@ -3,6 +3,10 @@
 #include <string>
 #include <utility>
 
+#include "platform/dialog_window.h"
+#include "platform/handles.h"
+#include "platform/open_boxes.h"
+
 namespace tarvolin::platform {
 
 namespace {
@@ -10,12 +14,48 @@ namespace {
 SystemMessageSink g_systemSink;
 MessageSink* g_current = &g_systemSink;
 
+// Registers a system box for the length of the call, its window caught as the system makes it: the first
+// dialog window made on this thread after the call began.
+class SystemBoxScope {
+public:
+    SystemBoxScope()
+        : awaitedBefore_(std::exchange(Awaited(), this)),
+          hook_(SetWindowsHookExW(WH_CBT, &SystemBoxScope::CatchWindow, nullptr, GetCurrentThreadId())) {}
+    ~SystemBoxScope() {
+        hook_.reset();
+        if (Awaited() == this) Awaited() = awaitedBefore_;
+    }
+    SystemBoxScope(const SystemBoxScope&) = delete;
+    SystemBoxScope& operator=(const SystemBoxScope&) = delete;
+
+private:
+    static SystemBoxScope*& Awaited() {
+        static SystemBoxScope* awaited = nullptr;
+        return awaited;
+    }
+    static LRESULT CALLBACK CatchWindow(int code, WPARAM wParam, LPARAM lParam) {
+        HWND created = reinterpret_cast<HWND>(wParam);
+        if (code == HCBT_CREATEWND && Awaited() && IsDialogWindow(created)) {
+            SystemBoxScope* scope = std::exchange(Awaited(), Awaited()->awaitedBefore_);
+            scope->box_.SetWindow(created);
+            scope->hook_.reset(); // caught: the rest of the box's life goes unhooked
+        }
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    OpenBox box_;
+    SystemBoxScope* awaitedBefore_;
+    unique_hhook hook_;
+};
+
 } // namespace
 
 int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, UINT flags) {
     const std::wstring textZ(text), captionZ(caption);
-    // no owner and task-modal: the whole program waits for the box, whichever window is up or hidden
+    // no owner and task-modal: the whole program waits for the box, whichever window is up or hidden; a
+    // window of the program shown meanwhile takes it over as its owner (BringOpenBoxesForward)
     if (!(flags & (MB_SYSTEMMODAL | MB_TASKMODAL))) flags |= MB_TASKMODAL;
+    SystemBoxScope box;
     return MessageBoxW(nullptr, textZ.c_str(), captionZ.c_str(), flags);
 }
 

@@ -4,6 +4,7 @@
 
 #include "forms/error.h"
 #include "platform/handles.h"
+#include "platform/open_boxes.h"
 
 namespace tarvolin::forms {
 
@@ -92,6 +93,8 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it
     PostMessageW(owner, WM_NULL, 0, 0);
+    // its owner took the foreground for it: a box up takes it back
+    platform::BringOpenBoxesForward(owner);
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();
