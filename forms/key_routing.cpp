@@ -5,6 +5,7 @@
 #include "forms/boundary.h"
 #include "forms/form.h"
 #include "forms/input.h"
+#include "platform/dialog_window.h"
 
 namespace tarvolin::forms {
 
@@ -37,9 +38,18 @@ bool Route(const MSG& msg) {
     return true;
 }
 
+// A key for a system dialog (a message box) goes to the dialog manager, as the dialog's own loop gives it to
+// it, also when a loop of ours runs inside that one (a tick's pump): Enter and Esc answer the box.
+bool TakenByDialog(const MSG& msg) {
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
+    HWND root = GetAncestor(msg.hwnd, GA_ROOT);
+    return platform::IsDialogWindow(root) && IsDialogMessageW(root, const_cast<MSG*>(&msg));
+}
+
 } // namespace
 
 void DispatchQueued(const MSG& msg) {
+    if (TakenByDialog(msg)) return;
     bool taken = false;
     Guarded([&] { taken = Route(msg); });
     if (taken) return;
