@@ -86,13 +86,13 @@ bool ModConnect::IsConnected() {
     lastReading_.reset();
     auto connections = ActiveConnections();
     if (!connections) {
-        if (!listErrorShown_) {
-            listErrorShown_ = true; // before the box: its message loop runs the ticks that ask again
-            CurrentMessageSink().Show(L"ERROR", forms::App::Title(), MB_OK);
-        }
+        // told once for a run of failed reads; the ticks its box runs read on, and a run that begins while it
+        // is up is told by the box in sight
+        if (!std::exchange(listErrorTold_, true))
+            listErrorBox_.Open([] { CurrentMessageSink().Show(L"ERROR", forms::App::Title(), MB_OK); });
         return false;
     }
-    listErrorShown_ = false;
+    listErrorTold_ = false;
     if (connections->empty()) {
         lastReading_ = false;
         return false;

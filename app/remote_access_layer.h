@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/single_box.h"
 #include "platform/remote_access.h"
 
 namespace tarvolin::app {
@@ -71,7 +72,8 @@ private:
     platform::RemoteAccess& service_;
     std::function<void(DWORD)> pause_;
     platform::HRASCONN DialHandle = nullptr;
-    bool listErrorShown_ = false; // "ERROR" stays shown once until a read succeeds again
+    bool listErrorTold_ = false; // "ERROR" is told once until a read succeeds again
+    SingleBox listErrorBox_;
     std::optional<bool> lastReading_;
 };
 

@@ -23,12 +23,10 @@ void CIpHelper::LoadInterfaces(CInterfaces& into) {
 
     ULONG size = 0;
     if (table.GetIfTable(nullptr, &size, FALSE) == platform::kIfTableNotSupported) {
-        if (!notSupportedShown_) {
-            notSupportedShown_ = true;
+        notSupportedBox_.Open([] {
             platform::CurrentMessageSink().Show(L"IP HlpAPI is not supported by your system.", forms::App::Title(),
                                                 MB_OK);
-            notSupportedShown_ = false;
-        }
+        });
         return;
     }
     std::vector<BYTE> buffer(size);

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/counters/c_interfaces.h"
+#include "app/single_box.h"
 
 namespace tarvolin::app {
 
@@ -29,7 +30,7 @@ private:
     DWORD bytesReceived_ = 0;
     DWORD bytesSent_ = 0;
     // the box of a system without the table runs a message loop, in which the next tick scans again
-    bool notSupportedShown_ = false;
+    SingleBox notSupportedBox_;
 };
 
 } // namespace tarvolin::app

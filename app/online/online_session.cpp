@@ -166,7 +166,8 @@ void OnlineSession::MonitorTick() {
     // the re-dial that falls due meanwhile is made, however long the box stays up.
     if (notices.logFailure) writer_.ReportFailure();
     if (notices.failedRedial) {
-        if (notices.lastTry) view_.ShowMessage(DialErrorText(*notices.failedRedial));
+        if (notices.lastTry)
+            redialFailureBox_.Open([&] { view_.ShowMessage(DialErrorText(*notices.failedRedial)); });
         view_.DoEvents();
     }
 }

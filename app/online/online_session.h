@@ -10,6 +10,7 @@
 #include "app/online/online_bookkeeping.h"
 #include "app/online/online_view.h"
 #include "app/online/scheduled_disconnect.h"
+#include "app/single_box.h"
 #include "app/usagelog/online_record.h"
 
 namespace tarvolin::platform {
@@ -116,6 +117,7 @@ private:
     // Failed re-dials of this outage: at the count the outage gets no more tries; every opening clears it.
     int redialFailures_ = 0;
     int dropSeconds_ = 0; // stops at the int's top
+    SingleBox redialFailureBox_; // a later outage's last try, while the box of an earlier one is up
     DWORD lastDialResult_ = 0;
 };
 

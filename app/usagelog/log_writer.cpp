@@ -1,5 +1,7 @@
 #include "app/usagelog/log_writer.h"
 
+#include <utility>
+
 #include "app/message_boxes.h"
 
 namespace tarvolin::app {
@@ -27,9 +29,9 @@ bool UsageLogWriter::WriteAtSessionEnd(const OnlinePeriod& period, std::wstring_
 
 void UsageLogWriter::ReportFailure() {
     if (!unreported_) return;
-    const LogError error = *unreported_;
-    unreported_.reset();  // before the box: its message loop may run another tick
-    ModMain::ShowMsgBox(LogFailureText(error), 0, L"错误提示");
+    const LogError error = *std::exchange(unreported_, std::nullopt);
+    // a run that begins while the box is up is told by the box in sight
+    failureBox_.Open([error] { ModMain::ShowMsgBox(LogFailureText(error), 0, L"错误提示"); });
 }
 
 std::wstring_view LogFailureText(LogError error) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "app/single_box.h"
 #include "app/usagelog/online_record.h"
 #include "app/usagelog/usage_log.h"
 
@@ -25,7 +26,8 @@ public:
     bool WriteAtSessionEnd(const OnlinePeriod& period, std::wstring_view breakNet);
 
     // The message for the first failure of a run of failures (a run ends with a stored record), shown
-    // once in a themed box. The caller runs it after it has closed the period.
+    // once in a themed box, and never over another of its own. The caller runs it after it has closed
+    // the period.
     void ReportFailure();
 
     const UsageLog& Log() const { return log_; }
@@ -36,6 +38,7 @@ private:
     UsageLog log_;
     bool failing_ = false;                // the last write failed
     std::optional<LogError> unreported_;  // the failure that began a run, not yet told
+    SingleBox failureBox_;
 };
 
 // The text that tells the user a record was not stored, by what went wrong.

@@ -1,0 +1,37 @@
+#pragma once
+
+// One box of a kind at a time: SingleBox.
+
+#include <utility>
+
+namespace tarvolin::app {
+
+// A message of one kind, shown in a box whose message loop runs the program's ticks: a tick that meets the
+// same fault meanwhile opens no second box over it, since the one in sight tells it already.
+class SingleBox {
+public:
+    bool Up() const { return up_; }
+
+    // Runs show, the box's whole life, unless a box of this kind is up.
+    template <class Show> void Open(Show&& show) {
+        if (up_) return;
+        const Raised raised(up_);
+        std::forward<Show>(show)();
+    }
+
+private:
+    class Raised {
+    public:
+        explicit Raised(bool& up) : up_(up) { up_ = true; }
+        ~Raised() { up_ = false; }
+        Raised(const Raised&) = delete;
+        Raised& operator=(const Raised&) = delete;
+
+    private:
+        bool& up_;
+    };
+
+    bool up_ = false;
+};
+
+} // namespace tarvolin::app
