@@ -20,6 +20,7 @@
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
 #include "tests/support/protected_elsewhere.h"
+#include "tests/support/screen.h"
 #include "tools/rasline/state_file.h"
 
 namespace tarvolin::e2e {
@@ -634,6 +635,126 @@ TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
     Exit();
     EXPECT_EQ(Ends(), std::vector<std::wstring>{L"正常连接/软件退出"});
     EXPECT_FALSE(LineUp());
+}
+
+
+// The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
+// button, its right button (the menu closed with Esc), or a second start. The box is then the front one of
+// the dialer's windows, in its place, and takes the Enter key; the window behind it waits until it is closed.
+// The same for the log's box and for the "ERROR" of a connection list that cannot be read.
+class BoxBehindTheTray : public OnlineEndToEnd {
+protected:
+    enum class Kind { Log, List };
+    enum class Way { LeftClick, RightClick, SecondStart };
+
+    void HideToTray() {
+        PostMessageW(main_, WM_CLOSE, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); }));
+    }
+    HWND FrontWindow() const {
+        for (HWND window : dialer_->Windows()) // top first
+            if (IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+    HWND ShownMenu() const {
+        for (HWND window : dialer_->Windows())
+            if (ClassOf(window) == L"#32768" && IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+    // A connection made outside the program, once the monitor has seen it, dropped.
+    void OutsidePeriodEnds() {
+        // the monitor has seen the line down: "断开" enabled is its reading of the new connection
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) == FALSE; }));
+        ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& state) {
+            platform::LineConnection connection;
+            connection.handle = state.nextHandle++;
+            connection.entry = "宽带连接";
+            state.connections.push_back(connection);
+        }));
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComBreak()) != FALSE; }));
+        DropTheLine();
+    }
+    // The monitor's box of the kind, opened while no window of the dialer is in sight. The log is back once
+    // its box is up, as a second start insists on it.
+    HWND OpenedBox(Kind kind) {
+        if (kind == Kind::Log) {
+            const std::wstring log = LogPath(folder_), away = log + L".away";
+            EXPECT_TRUE(MoveFileW(log.c_str(), away.c_str()));
+            OutsidePeriodEnds();
+            HWND box = dialer_->WaitForWindow(L"错误提示", true);
+            EXPECT_TRUE(MoveFileW(away.c_str(), log.c_str()));
+            return box;
+        }
+        EXPECT_TRUE(
+            rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 610; }));
+        return dialer_->WaitForWindow(L"Tarvolin", true);
+    }
+    // What ends the box's run of failures, so that the next failure is told again.
+    void EndTheRun(Kind kind) {
+        if (kind == Kind::Log) {
+            const std::size_t stored = Ends().size();
+            OutsidePeriodEnds();
+            ASSERT_TRUE(WaitUntil([&] { return Ends().size() == stored + 1; }));
+            return;
+        }
+        ASSERT_TRUE(
+            rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 0; }));
+        ASSERT_TRUE(DialerSecondsPass(2)); // the monitor's ticks have read the list meanwhile
+    }
+    void ComeToLook(Way way) {
+        switch (way) {
+        case Way::LeftClick:
+            PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+            break;
+        case Way::RightClick:
+            PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_RBUTTONUP, 0));
+            ASSERT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; }));
+            test::TypeKey(VK_ESCAPE);
+            ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
+            break;
+        case Way::SecondStart: {
+            DialerProcess second(folder_.Exe());
+            HWND refusal = second.WaitForWindow(kMainCaption, true);
+            ASSERT_NE(refusal, nullptr);
+            PostMessageW(refusal, WM_CLOSE, 0, 0);
+            EXPECT_EQ(second.Wait(20000), 0);
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+            break;
+        }
+        }
+    }
+};
+
+TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEnterKey) {
+    for (Kind kind : {Kind::Log, Kind::List}) {
+        for (Way way : {Way::LeftClick, Way::RightClick, Way::SecondStart}) {
+            SCOPED_TRACE(::testing::Message() << (kind == Kind::Log ? "the log's box" : "\"ERROR\"") << ", way "
+                                              << static_cast<int>(way));
+            if (IsWindowVisible(main_)) HideToTray();
+            HWND box = OpenedBox(kind);
+            ASSERT_NE(box, nullptr);
+            RECT placed{}, after{};
+            GetWindowRect(box, &placed);
+
+            ComeToLook(way);
+            EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
+                << "in front: " << TitleOf(FrontWindow());
+            GetWindowRect(box, &after);
+            EXPECT_TRUE(EqualRect(&placed, &after)) << "in its place";
+            if (way != Way::RightClick) {
+                EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
+                EXPECT_FALSE(IsWindowEnabled(main_));
+            }
+
+            test::TypeKey(VK_RETURN);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+            EndTheRun(kind);
+        }
+    }
+    Exit();
+    EXPECT_EQ(Ends().size(), 3u) << "the stored ends of the log's runs";
 }
 
 } // namespace

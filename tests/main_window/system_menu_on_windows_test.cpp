@@ -96,14 +96,6 @@ std::vector<Item> ItemsOf(HMENU menu) {
     return items;
 }
 
-void Type(WORD key) {
-    INPUT strokes[2]{};
-    strokes[0].type = strokes[1].type = INPUT_KEYBOARD;
-    strokes[0].ki.wVk = strokes[1].ki.wVk = key;
-    strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
-    SendInput(2, strokes, sizeof(INPUT));
-}
-
 // The popup's own loop holds the test's thread while the menu is up, so another thread reads it: it
 // waits for the menu of the given thread, reads its items, types the keys and waits for it to close.
 class MenuWatcher {
@@ -136,7 +128,7 @@ private:
         if (menu) {
             seen_.items = ItemsOf(reinterpret_cast<HMENU>(SendMessageW(menu, kMenuGetHmenu, 0, 0)));
             for (WORD key : keys)
-                Type(key);
+                TypeKey(key);
             for (const DWORD start = GetTickCount(); !seen_.keysClosedIt && GetTickCount() - start < kLongDeadline;
                  Sleep(10))
                 seen_.keysClosedIt = !ShownMenu(thread);

@@ -19,5 +19,8 @@ POINT CentreOf(HWND window);
 void ClickAt(POINT at);
 // The same with the right button.
 void RightClickAt(POINT at);
+// A key pressed and released through the system's input queue: the window with the keyboard focus in the
+// foreground gets it, as it gets the user's.
+void TypeKey(WORD key);
 
 } // namespace tarvolin::test
