@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "app/raised_flag.h"
+
 namespace tarvolin::app {
 
 // A message of one kind, shown in a box whose message loop runs the program's ticks: a tick that meets the
@@ -15,22 +17,11 @@ public:
     // Runs show, the box's whole life, unless a box of this kind is up.
     template <class Show> void Open(Show&& show) {
         if (up_) return;
-        const Raised raised(up_);
+        const RaisedFlag up(up_);
         std::forward<Show>(show)();
     }
 
 private:
-    class Raised {
-    public:
-        explicit Raised(bool& up) : up_(up) { up_ = true; }
-        ~Raised() { up_ = false; }
-        Raised(const Raised&) = delete;
-        Raised& operator=(const Raised&) = delete;
-
-    private:
-        bool& up_;
-    };
-
     bool up_ = false;
 };
 

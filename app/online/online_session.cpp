@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "app/raised_flag.h"
 #include "app/remote_access_layer.h"
 #include "app/online/redial_settings.h"
 #include "app/usagelog/log_writer.h"
@@ -17,19 +18,6 @@ constexpr DWORD kEntryNotFound = 623;
 std::wstring DialErrorText(DWORD rc) {
     return L"宽带连接错误,代码: " + std::to_wstring(rc) + L" !";
 }
-
-// A tick that starts while another changes the bookkeeping (inside the box of a record's duration text)
-// returns at once: it would meet the period that one is ending.
-class TickGuard {
-public:
-    explicit TickGuard(bool& inTick) : inTick_(inTick) { inTick_ = true; }
-    ~TickGuard() { inTick_ = false; }
-    TickGuard(const TickGuard&) = delete;
-    TickGuard& operator=(const TickGuard&) = delete;
-
-private:
-    bool& inTick_;
-};
 
 } // namespace
 
@@ -159,7 +147,9 @@ void OnlineSession::MonitorTick() {
 
     TickNotices notices;
     {
-        TickGuard guard(inTick_);
+        // a tick that starts meanwhile (inside the box of a record's duration text) returns at once: it
+        // would meet the period this one is ending
+        const RaisedFlag inTick(inTick_);
         notices = FollowLine(connected);
     }
     // The changes are made: the ticks that a box or the pump runs from here follow the line in full, and
