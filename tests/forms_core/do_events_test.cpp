@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "forms/do_events.h"
+#include "tests/support/wait.h"
 
 namespace {
 
@@ -66,34 +67,24 @@ TEST_F(DoEventsTest, MeetingQuitPostsItAgainForTheOuterLoop) {
 
 } // namespace
 
-namespace {
-
-constexpr wchar_t kBoxCaption[] = L"DoEventsBox";
-bool g_hiddenByTheKey = false;
-
-void CALLBACK FallBack(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    if (HWND box = FindWindowW(L"#32770", kBoxCaption)) PostMessageW(box, WM_COMMAND, IDOK, 0);
-}
-
-// Inside the box's loop: Enter arrives while a loop of ours runs (a tick's pump).
-void CALLBACK PressEnterDuringDoEvents(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    HWND box = FindWindowW(L"#32770", kBoxCaption);
-    if (!box) return;
-    SetTimer(nullptr, 0, 5000, FallBack);
-    HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
-    PostMessageW(focus, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
-    DoEvents();
-    g_hiddenByTheKey = !IsWindowVisible(box);
-}
-
-} // namespace
-
 TEST(DoEventsInABox, AKeyForASystemMessageBoxGoesToItsDialogManager) {
-    g_hiddenByTheKey = false;
-    SetTimer(nullptr, 0, 50, PressEnterDuringDoEvents);
-    EXPECT_EQ(MessageBoxW(nullptr, L"Enter answers it", kBoxCaption, MB_OK | MB_TASKMODAL), IDOK);
-    EXPECT_TRUE(g_hiddenByTheKey) << "Enter answered the box within the pump";
+    constexpr wchar_t kCaption[] = L"DoEventsBox";
+    bool hiddenByTheKey = false;
+    // should the key leave the box up, the test's fault is seen and the box closed all the same
+    tarvolin::test::Later fallback(5000, [&] {
+        if (HWND box = FindWindowW(L"#32770", kCaption)) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    // inside the box's loop, Enter arrives while a loop of ours runs (a tick's pump)
+    tarvolin::test::Later press(50, [&] {
+        HWND box = FindWindowW(L"#32770", kCaption);
+        if (!box) return;
+        HWND focus = GetFocus();
+        PostMessageW(focus, WM_KEYDOWN, VK_RETURN, 1);
+        PostMessageW(focus, WM_KEYUP, VK_RETURN, static_cast<LPARAM>(0xC0000001u));
+        DoEvents();
+        hiddenByTheKey = !IsWindowVisible(box);
+    });
+    EXPECT_EQ(MessageBoxW(nullptr, L"Enter answers it", kCaption, MB_OK | MB_TASKMODAL), IDOK);
+    EXPECT_TRUE(press.Ran());
+    EXPECT_TRUE(hiddenByTheKey) << "Enter answered the box within the pump";
 }

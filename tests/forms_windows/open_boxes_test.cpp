@@ -3,10 +3,7 @@
 #include <windows.h>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <string>
-#include <utility>
 
 #include "forms/app.h"
 #include "forms/form.h"
@@ -15,39 +12,6 @@
 
 namespace tarvolin::forms {
 namespace {
-
-// Runs a step once, after a while, from inside the message loop then running: the box's that opens next
-// (a thread timer of the test's).
-class InsideTheBox {
-public:
-    explicit InsideTheBox(std::function<void()> step, UINT after = 50)
-        : step_(std::move(step)), timer_(SetTimer(nullptr, 0, after, &InsideTheBox::Fire)) {
-        Timers()[timer_] = this;
-    }
-    ~InsideTheBox() {
-        KillTimer(nullptr, timer_);
-        Timers().erase(timer_);
-    }
-    InsideTheBox(const InsideTheBox&) = delete;
-    InsideTheBox& operator=(const InsideTheBox&) = delete;
-    bool Ran() const { return ran_; }
-
-private:
-    static std::map<UINT_PTR, InsideTheBox*>& Timers() {
-        static std::map<UINT_PTR, InsideTheBox*> timers;
-        return timers;
-    }
-    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-        KillTimer(nullptr, id);
-        const auto found = Timers().find(id);
-        if (found == Timers().end() || std::exchange(found->second->ran_, true)) return;
-        found->second->step_();
-    }
-
-    std::function<void()> step_;
-    UINT_PTR timer_;
-    bool ran_ = false;
-};
 
 // Whether a stands above b among the top-level windows.
 bool Above(HWND a, HWND b) {
@@ -71,7 +35,7 @@ void PressEnter() {
 // Presses Enter in the system box; should the key leave it up, the test's fault is noted and the box closed.
 class EnterAnswers {
 public:
-    explicit EnterAnswers(HWND box) : box_(box), fallback_([this] { CloseIfStillUp(); }, 5000) { PressEnter(); }
+    explicit EnterAnswers(HWND box) : box_(box), fallback_(5000, [this] { CloseIfStillUp(); }) { PressEnter(); }
     bool Answered() const { return answered_; }
 
 private:
@@ -83,7 +47,7 @@ private:
 
     HWND box_;
     bool answered_ = true;
-    InsideTheBox fallback_;
+    test::Later fallback_;
 };
 
 constexpr wchar_t kSystemCaption[] = L"OpenBoxTest";
@@ -112,7 +76,7 @@ protected:
     // system's by the Enter key.
     void WithBoxUp(BoxKind kind, const std::function<void(HWND)>& step) {
         std::optional<EnterAnswers> enter;
-        InsideTheBox inside([&] {
+        test::Later inside(50, [&] {
             HWND window = kind == BoxKind::System ? FindWindowW(L"#32770", kSystemCaption) : box.hWnd();
             if (window) step(window);
             if (kind == BoxKind::Form)
@@ -178,8 +142,8 @@ TEST_F(OpenBoxes, AWindowOpenedWhileBoxesAreUpWaitsBehindTheNewestUntilTheLastCl
     Form late(L"Late");
     late.SetCaption(L"后来的");
     std::optional<EnterAnswers> enter;
-    InsideTheBox inside([&] {
-        InsideTheBox inner([&] {
+    test::Later inside(50, [&] {
+        test::Later inner(50, [&] {
             HWND system = FindWindowW(L"#32770", kSystemCaption);
             if (!system) return;
             main.Show();

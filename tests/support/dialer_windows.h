@@ -14,6 +14,7 @@
 #include "forms/form.h"
 #include "forms/intrinsic/intrinsic_kinds.h"
 #include "forms/settings.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 
@@ -44,42 +45,6 @@ private:
         form->UnloadEvent.Clear();
         form->Unload();
     }
-};
-
-// Runs a step on the message loop of whatever modal loop is running (a box, a menu): a thread timer
-// that fires once after the delay.
-class Later {
-public:
-    Later(UINT milliseconds, std::function<void()> step) : step_(std::move(step)) {
-        Pending().push_back(this);
-        id_ = SetTimer(nullptr, 0, milliseconds, &Later::Fire);
-    }
-    ~Later() {
-        KillTimer(nullptr, id_);
-        std::erase(Pending(), this);
-    }
-    Later(const Later&) = delete;
-    Later& operator=(const Later&) = delete;
-    bool Ran() const { return ran_; }
-
-private:
-    static std::vector<Later*>& Pending() {
-        static std::vector<Later*> pending;
-        return pending;
-    }
-    static void CALLBACK Fire(HWND, UINT, UINT_PTR id, DWORD) {
-        for (Later* later : Pending()) {
-            if (later->id_ != id || later->ran_) continue;
-            KillTimer(nullptr, id);
-            later->ran_ = true;
-            later->step_();
-            return;
-        }
-    }
-
-    std::function<void()> step_;
-    UINT_PTR id_ = 0;
-    bool ran_ = false;
 };
 
 // A left click on a button's window, as the mouse gives it.
