@@ -639,13 +639,14 @@ TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
 
 
 // The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
-// button, its right button (the menu closed with Esc), or a second start. The box is then the front one of
-// the dialer's windows, in its place, and takes the Enter key; the window behind it waits until it is closed.
+// button, its right button (the menu closed with Esc), its menu's "时间统计" (the log window opens), or a
+// second start. The box is then the front one of the dialer's windows, in its place, and takes the Enter
+// key; the window that came back waits behind it until it is closed.
 // The same for the log's box and for the "ERROR" of a connection list that cannot be read.
 class BoxBehindTheTray : public OnlineEndToEnd {
 protected:
     enum class Kind { Log, List };
-    enum class Way { LeftClick, RightClick, SecondStart };
+    enum class Way { LeftClick, RightClick, LogWindow, SecondStart };
 
     void HideToTray() {
         PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -656,6 +657,7 @@ protected:
             if (IsWindowVisible(window)) return window;
         return nullptr;
     }
+    HWND LogWindow() const { return dialer_->WaitForWindow(L"宽带使用时间"); }
     HWND ShownMenu() const {
         for (HWND window : dialer_->Windows())
             if (ClassOf(window) == L"#32768" && IsWindowVisible(window)) return window;
@@ -701,34 +703,39 @@ protected:
             rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 0; }));
         ASSERT_TRUE(DialerSecondsPass(2)); // the monitor's ticks have read the list meanwhile
     }
-    void ComeToLook(Way way) {
+    // Answers the window that came back, if one did.
+    HWND ComeToLook(Way way) {
         switch (way) {
         case Way::LeftClick:
             PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
-            ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
-            break;
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+            return main_;
         case Way::RightClick:
+        case Way::LogWindow:
             PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_RBUTTONUP, 0));
-            ASSERT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; }));
-            test::TypeKey(VK_ESCAPE);
-            ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
-            break;
+            EXPECT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; }));
+            test::TypeKey(way == Way::RightClick ? VK_ESCAPE : 'T');
+            EXPECT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
+            if (way == Way::RightClick) return nullptr;
+            EXPECT_TRUE(WaitUntil([&] { return LogWindow() && IsWindowVisible(LogWindow()); }));
+            return LogWindow();
         case Way::SecondStart: {
             DialerProcess second(folder_.Exe());
             HWND refusal = second.WaitForWindow(kMainCaption, true);
-            ASSERT_NE(refusal, nullptr);
+            EXPECT_NE(refusal, nullptr);
             PostMessageW(refusal, WM_CLOSE, 0, 0);
             EXPECT_EQ(second.Wait(20000), 0);
-            ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
-            break;
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+            return main_;
         }
         }
+        return nullptr;
     }
 };
 
 TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEnterKey) {
     for (Kind kind : {Kind::Log, Kind::List}) {
-        for (Way way : {Way::LeftClick, Way::RightClick, Way::SecondStart}) {
+        for (Way way : {Way::LeftClick, Way::RightClick, Way::LogWindow, Way::SecondStart}) {
             SCOPED_TRACE(::testing::Message() << (kind == Kind::Log ? "the log's box" : "\"ERROR\"") << ", way "
                                               << static_cast<int>(way));
             if (IsWindowVisible(main_)) HideToTray();
@@ -737,24 +744,30 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
             RECT placed{}, after{};
             GetWindowRect(box, &placed);
 
-            ComeToLook(way);
+            HWND back = ComeToLook(way);
             EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
                 << "in front: " << TitleOf(FrontWindow());
             GetWindowRect(box, &after);
             EXPECT_TRUE(EqualRect(&placed, &after)) << "in its place";
-            if (way != Way::RightClick) {
-                EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
-                EXPECT_FALSE(IsWindowEnabled(main_));
+            if (back) {
+                EXPECT_EQ(GetWindow(box, GW_OWNER), back);
+                EXPECT_FALSE(IsWindowEnabled(back));
             }
 
             test::TypeKey(VK_RETURN);
             ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
-            EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+            if (back) {
+                EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(back) != FALSE; }));
+            }
+            if (way == Way::LogWindow) {
+                PostMessageW(back, WM_CLOSE, 0, 0);
+                EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(back) && IsWindowEnabled(main_); }));
+            }
             EndTheRun(kind);
         }
     }
     Exit();
-    EXPECT_EQ(Ends().size(), 3u) << "the stored ends of the log's runs";
+    EXPECT_EQ(Ends().size(), 4u) << "the stored ends of the log's runs";
 }
 
 } // namespace
