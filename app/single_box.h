@@ -12,8 +12,6 @@ namespace tarvolin::app {
 // same fault meanwhile opens no second box over it, since the one in sight tells it already.
 class SingleBox {
 public:
-    bool Up() const { return up_; }
-
     // Runs show, the box's whole life, unless a box of this kind is up.
     template <class Show> void Open(Show&& show) {
         if (up_) return;
