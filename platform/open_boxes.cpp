@@ -16,6 +16,32 @@ bool InSight(HWND window) {
     return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
 }
 
+// The newest box in sight: the one in front.
+HWND FrontBox() {
+    const auto& boxes = Boxes();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
+        if (InSight((*box)->Window())) return (*box)->Window();
+    return nullptr;
+}
+
+void TakeForeground(HWND box) {
+    SetForegroundWindow(box);
+    // the keyboard follows a change of focus to the box's own window (Wine's X11 driver moves the X focus only
+    // then); its control takes the focus back
+    HWND focus = GetFocus();
+    SetFocus(nullptr);
+    SetFocus(box);
+    if (focus && IsChild(box, focus)) SetFocus(focus);
+}
+
+UINT_PTR g_takeAgain = 0;
+
+void CALLBACK TakeForegroundAgain(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    g_takeAgain = 0;
+    if (HWND box = FrontBox()) TakeForeground(box);
+}
+
 } // namespace
 
 OpenBox::OpenBox(HWND window) : window_(window) {
@@ -58,7 +84,13 @@ bool BringOpenBoxesForward(HWND window) {
         SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         under = front = shown;
     }
-    if (front) SetForegroundWindow(front);
+    if (front) {
+        TakeForeground(front);
+        // The click that brought the window back (on the tray icon) gave the foreground to the shell, and under
+        // Wine the news of it may still be on its way to this thread, to hand the foreground to the desktop
+        // once it arrives: the box takes it again once the messages pending now have run.
+        if (!g_takeAgain) g_takeAgain = SetTimer(nullptr, 0, 0, &TakeForegroundAgain);
+    }
     return true;
 }
 

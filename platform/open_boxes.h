@@ -20,6 +20,7 @@ public:
     OpenBox& operator=(const OpenBox&) = delete;
 
     void SetWindow(HWND window) { window_ = window; }
+    HWND Window() const { return window_; }
 
 private:
     friend bool BringOpenBoxesForward(HWND window);
