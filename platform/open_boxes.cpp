@@ -85,7 +85,7 @@ bool BringOpenBoxesForward(HWND window) {
         under = front = shown;
     }
     if (front) {
-        TakeForeground(front);
+        SetForegroundWindow(front);
         // The click that brought the window back (on the tray icon) gave the foreground to the shell, and under
         // Wine the news of it may still be on its way to this thread, to hand the foreground to the desktop
         // once it arrives: the box takes it again once the messages pending now have run.
