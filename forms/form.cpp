@@ -1,29 +1,15 @@
 #include "forms/form.h"
 
-#include <windowsx.h>
-#include <commctrl.h>
-
 #include <algorithm>
 #include <cwctype>
 
-#include "forms/app.h"
 #include "forms/boundary.h"
 #include "forms/control_kinds.h"
-#include "forms/input.h"
-#include "forms/key_routing.h"
-#include "forms/rgb_from_ole_color.h"
-#include "forms/tab_order.h"
-#include "forms/units.h"
 #include "forms/window_definition.h"
 
 namespace tarvolin::forms {
 
 namespace {
-
-std::vector<Form*>& Registry() {
-    static std::vector<Form*> forms;
-    return forms;
-}
 
 bool SameName(std::wstring_view a, std::wstring_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](wchar_t x, wchar_t y) {
@@ -31,42 +17,10 @@ bool SameName(std::wstring_view a, std::wstring_view b) {
            });
 }
 
-// The shell broadcasts it to every top-level window when it makes its taskbar.
-UINT TaskbarCreatedMessage() {
-    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-    return message;
-}
-
-// A registered message's number is 0 when it could not be registered: no message is then that one.
-bool IsRegistered(UINT msg, UINT registered) { return registered != 0 && msg == registered; }
-
-bool IsInside(HWND window, HWND root) { return window && (window == root || IsChild(root, window)); }
-
 // The Chinese system's own dialog font.
 FontDescription DefaultFont() { return {L"宋体", 9}; }
 
-int& RunDepth() {
-    static int depth = 0;
-    return depth;
-}
-
-// The program ends with its last window, as long as RunMessageLoop runs.
-void NoteFormUnloaded() {
-    if (Registry().empty() && RunDepth() > 0) PostQuitMessage(0);
-}
-
 } // namespace
-
-std::vector<Form*> LoadedForms() { return Registry(); }
-
-int RunMessageLoop() {
-    ++RunDepth();
-    MSG msg{};
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0)
-        DispatchQueued(msg);
-    --RunDepth();
-    return static_cast<int>(msg.wParam);
-}
 
 Form::Form(std::wstring name) : Window(false), name_(std::move(name)) { SetFont(Font::Create(DefaultFont())); }
 
@@ -101,8 +55,6 @@ Form::~Form() {
     }
 }
 
-// ---- load, show, hide, unload ----
-
 void Form::Load() {
     if (loaded_ || loading_) return;
     loading_ = true;
@@ -136,96 +88,10 @@ void Form::Load() {
         loading_ = false;
         throw;
     }
-    Registry().push_back(this);
+    detail::NoteFormLoaded(*this);
     loaded_ = true;
     loading_ = false;
     LoadEvent.Raise();
-}
-
-void Form::Show(bool modal, Form* owner) {
-    Load();
-    if (!loaded_) return;
-    const AliveToken token = Token();
-    HWND ownerWindow = owner ? owner->hWnd() : nullptr;
-    if (modal && !ownerWindow) {
-        Window* active = Window::FromHandle(GetActiveWindow());
-        if (active && active != this && dynamic_cast<Form*>(active)) ownerWindow = active->hWnd();
-    }
-    if (ownerWindow && ownerWindow != hWnd()) SetWindowLongPtrW(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
-    if (!shownOnce_) ApplyStartUpPosition(ownerWindow);
-    shownOnce_ = true;
-
-    const int resizesBefore = resizeCount_;
-    const bool wasVisible = Visible();
-    int command = SW_SHOW;
-    if (!wasVisible) {
-        command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
-                  : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
-                                                           : SW_SHOWNORMAL;
-    }
-    ShowWindow(hWnd(), command);
-    if (!token) return;
-    if (!wasVisible && resizeCount_ == resizesBefore) {
-        ++resizeCount_;
-        Resize.Raise();  // the first showing is a resize too
-        if (!token) return;
-    }
-    if (!wasVisible) {
-        for (Control* control : Controls()) {
-            DispatchScope scope(*control);
-            control->FormShown();
-            if (!token) return;
-        }
-    }
-    if (!modal) {
-        platform::BringOpenBoxesForward(hWnd());  // a box up before it stays in front of it
-        return;
-    }
-    if (modal_) return;
-
-    modal_ = true;
-    openBox_.emplace(hWnd());
-    for (Form* other : Registry()) {
-        if (other != this && other->hWnd() && IsWindowEnabled(other->hWnd())) {
-            disabledByModal_.push_back(other->hWnd());
-            EnableWindow(other->hWnd(), FALSE);
-        }
-    }
-    RunModalLoop();
-    EndModal();
-}
-
-void Form::RunModalLoop() {
-    const AliveToken token = Token();
-    MSG msg;
-    while (token && IsWindowVisible(hWnd())) {
-        const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-        if (got == 0) {
-            PostQuitMessage(static_cast<int>(msg.wParam));  // the outer loop must end too
-            break;
-        }
-        if (got < 0) break;
-        DispatchQueued(msg);
-    }
-}
-
-void Form::EndModal() {
-    if (!modal_) return;
-    modal_ = false;
-    // enable the others before this window goes, or the system activates another program
-    for (HWND other : disabledByModal_)
-        if (IsWindow(other)) EnableWindow(other, TRUE);
-    disabledByModal_.clear();
-    openBox_.reset();
-    // the modal loop may be waiting in GetMessage with nothing else to come: wake it to see it is done
-    PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);
-}
-
-void Form::Hide() {
-    Load();
-    if (!loaded_) return;
-    EndModal();
-    ShowWindow(hWnd(), SW_HIDE);
 }
 
 bool Form::Visible() const { return hWnd() && IsWindowVisible(hWnd()); }
@@ -255,7 +121,6 @@ void Form::DestroyAfterUnload() {
         DispatchScope scope(control);
         Guarded([&control] { control.Terminate(); });
     }
-    std::erase(Registry(), this);
     loaded_ = false;
     DestroyHandle();  // the child windows go with it
     toolTip_ = nullptr;
@@ -264,59 +129,7 @@ void Form::DestroyAfterUnload() {
     for (auto& control : controls) Retire(std::move(control));
     unloading_ = false;
     shownOnce_ = false;
-    NoteFormUnloaded();
-}
-
-// ---- window styles and placement ----
-
-DWORD Form::WindowStyle() const {
-    DWORD style = WS_CLIPCHILDREN;
-    if (minButton_) style |= WS_MINIMIZEBOX;
-    if (maxButton_) style |= WS_MAXIMIZEBOX;
-    switch (borderStyle_) {
-    case BorderStyle::None: style |= WS_POPUP; break;
-    case BorderStyle::FixedSingle: style |= WS_CAPTION; break;
-    case BorderStyle::Sizable: style |= WS_CAPTION | WS_THICKFRAME; break;
-    case BorderStyle::FixedDialog: style = (style & ~(WS_MINIMIZEBOX | WS_MAXIMIZEBOX)) | WS_CAPTION; break;
-    }
-    if (controlBox_ && borderStyle_ != BorderStyle::None) style |= WS_SYSMENU;
-    return style;
-}
-
-DWORD Form::WindowExStyle() const {
-    DWORD exStyle = WS_EX_CONTROLPARENT;
-    if (borderStyle_ == BorderStyle::FixedDialog) exStyle |= WS_EX_DLGMODALFRAME;
-    exStyle |= showInTaskbar_ ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW;
-    return exStyle;
-}
-
-void Form::ApplyStyles() {
-    if (!hWnd()) return;
-    const LONG_PTR kept = GetWindowLongPtrW(hWnd(), GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
-    SetWindowLongPtrW(hWnd(), GWL_STYLE, static_cast<LONG_PTR>(WindowStyle()) | kept);
-    SetWindowLongPtrW(hWnd(), GWL_EXSTYLE, static_cast<LONG_PTR>(WindowExStyle()));
-    SetWindowPos(hWnd(), nullptr, 0, 0, 0, 0, SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
-void Form::SetBorderStyle(BorderStyle style) {
-    borderStyle_ = style;
-    ApplyStyles();
-}
-void Form::SetMaxButton(bool shown) {
-    maxButton_ = shown;
-    ApplyStyles();
-}
-void Form::SetMinButton(bool shown) {
-    minButton_ = shown;
-    ApplyStyles();
-}
-void Form::SetControlBox(bool shown) {
-    controlBox_ = shown;
-    ApplyStyles();
-}
-void Form::SetShowInTaskbar(bool shown) {
-    showInTaskbar_ = shown;
-    ApplyStyles();
+    detail::NoteFormUnloaded(*this);
 }
 
 void Form::SetCaption(std::wstring caption) {
@@ -371,89 +184,6 @@ void Form::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (hWnd()) EnableWindow(hWnd(), enabled);
 }
-
-void Form::SetLeft(double twips) { Move(twips); }
-void Form::SetTop(double twips) { Move(rect_.left, twips); }
-void Form::SetWidth(double twips) { Move(rect_.left, rect_.top, twips); }
-void Form::SetHeight(double twips) { Move(rect_.left, rect_.top, rect_.width, twips); }
-
-void Form::Move(double left, std::optional<double> top, std::optional<double> width, std::optional<double> height) {
-    rect_ = {left, top.value_or(rect_.top), width.value_or(rect_.width), height.value_or(rect_.height)};
-    PlaceWindow();
-}
-
-void Form::PlaceWindow() {
-    if (!hWnd() || IsIconic(hWnd()) || IsZoomed(hWnd())) return;
-    const RECT pixels = forms::PixelRect(rect_);
-    placing_ = true;
-    SetWindowPos(hWnd(), nullptr, pixels.left, pixels.top, pixels.right - pixels.left, pixels.bottom - pixels.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    placing_ = false;
-}
-
-void Form::SyncRectFromWindow() {
-    if (placing_ || !hWnd() || IsIconic(hWnd())) return;
-    RECT now;
-    GetWindowRect(hWnd(), &now);
-    const RECT expected = forms::PixelRect(rect_);
-    if (!EqualRect(&now, &expected)) rect_ = TwipsFromPixels(now);
-}
-
-double Form::ScaleWidth() const {
-    RECT client{};
-    if (hWnd()) {
-        GetClientRect(hWnd(), &client);
-        return TwipsFromPixels(client).width;
-    }
-    RECT frame{};
-    AdjustWindowRectEx(&frame, WindowStyle(), FALSE, WindowExStyle());
-    return rect_.width - TwipsFromPixels(frame).width;
-}
-
-double Form::ScaleHeight() const {
-    RECT client{};
-    if (hWnd()) {
-        GetClientRect(hWnd(), &client);
-        return TwipsFromPixels(client).height;
-    }
-    RECT frame{};
-    AdjustWindowRectEx(&frame, WindowStyle(), FALSE, WindowExStyle());
-    return rect_.height - TwipsFromPixels(frame).height;
-}
-
-WindowState Form::GetWindowState() const {
-    if (!Visible()) return windowState_;
-    if (IsIconic(hWnd())) return WindowState::Minimized;
-    if (IsZoomed(hWnd())) return WindowState::Maximized;
-    return WindowState::Normal;
-}
-
-void Form::SetWindowState(WindowState state) {
-    windowState_ = state;
-    if (!Visible()) return;  // applied when shown
-    ShowWindow(hWnd(), state == WindowState::Minimized   ? SW_MINIMIZE
-                       : state == WindowState::Maximized ? SW_MAXIMIZE
-                                                         : SW_RESTORE);
-}
-
-void Form::ApplyStartUpPosition(HWND owner) {
-    RECT area{};
-    if (startUpPosition_ == StartUpPosition::CenterScreen) {
-        area = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
-    } else if (startUpPosition_ == StartUpPosition::CenterOwner) {
-        // over an owner the user cannot see (none, hidden, not yet placed) the window would be lost
-        if (owner && IsWindowVisible(owner) && !IsIconic(owner))
-            GetWindowRect(owner, &area);
-        else
-            SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
-    } else {
-        return;
-    }
-    const TwipsRect twips = TwipsFromPixels(area);
-    Move(twips.left + (twips.width - rect_.width) / 2, twips.top + (twips.height - rect_.height) / 2);
-}
-
-// ---- controls ----
 
 Control& Form::AddControl(std::unique_ptr<Control> control, std::wstring name, int index, ControlContainer* container) {
     Control& added = *control;
@@ -544,144 +274,6 @@ void Form::LayoutAligned() {
         case Align::Right: c.Move(width - c.Width(), 0, c.Width(), height); break;
         }
     }
-}
-
-// ---- keyboard ----
-
-bool Form::RouteAccessKey(int keyAscii) {
-    const wint_t typed = std::towlower(static_cast<wint_t>(keyAscii));
-    for (Control* control : Controls()) {
-        HWND window = control->hWnd();
-        if (!window || !IsWindowVisible(window) || !IsWindowEnabled(window)) continue;
-        const std::wstring keys = control->AccessKeys();
-        if (std::none_of(keys.begin(), keys.end(), [typed](wchar_t k) { return std::towlower(k) == typed; }))
-            continue;
-        DispatchScope scope(*control);
-        int key = keyAscii;
-        control->AccessKeyPressed(key);
-        return true;
-    }
-    return false;
-}
-
-void Form::FocusNextControl(bool forward) {
-    if (!hWnd()) return;
-    HWND focus = GetFocus();
-    if (!IsInside(focus, hWnd()) || focus == hWnd()) focus = nullptr;
-    if (HWND next = NextTabStop(*this, focus, forward)) ::SetFocus(next);
-}
-
-// ---- tool tips ----
-
-void Form::UpdateToolTip(Control& control) {
-    if (!hWnd() || !control.hWnd()) return;
-    const std::wstring& text = control.ToolTipText();
-    if (!toolTip_) {
-        if (text.empty()) return;
-        INITCOMMONCONTROLSEX init{sizeof init, ICC_BAR_CLASSES};
-        InitCommonControlsEx(&init);
-        toolTip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hWnd(), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr);
-        if (!toolTip_) return;
-    }
-    TOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // the size every comctl32 version takes
-    tool.uFlags = TTF_IDISHWND;
-    tool.hwnd = hWnd();
-    tool.uId = reinterpret_cast<UINT_PTR>(control.hWnd());
-    const bool known = SendMessageW(toolTip_, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)) != 0;
-    tool.lpszText = const_cast<wchar_t*>(text.c_str());
-    if (text.empty()) {
-        if (known) SendMessageW(toolTip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    } else {
-        SendMessageW(toolTip_, known ? TTM_UPDATETIPTEXTW : TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-}
-
-void Form::RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (!toolTip_) return;
-    MSG relayed{from, msg, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
-    SendMessageW(toolTip_, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
-}
-
-// ---- messages ----
-
-LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-    if (IsRegistered(msg, ComeForwardMessage())) return HandleComeForward() ? 1 : 0;
-    if (IsRegistered(msg, TaskbarCreatedMessage())) {
-        TaskbarCreated.Raise();
-        return 0;
-    }
-    switch (msg) {
-    case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
-    case WM_QUERYENDSESSION: {
-        if (unloading_) return TRUE;
-        bool cancel = false;
-        QueryUnload.Raise(cancel, UnloadMode::AppWindows);
-        return cancel ? FALSE : TRUE;
-    }
-    case WM_ENDSESSION:
-        if (!unloading_) EndSession.Raise(wParam != FALSE);  // also inside the load's own boxes
-        return 0;
-    case WM_ERASEBKGND: {
-        RECT client;
-        GetClientRect(hWnd(), &client);
-        const COLORREF color = RgbFromOleColor(backColor_);
-        platform::unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
-        FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
-        return 1;
-    }
-    case WM_ACTIVATE: return HandleActivate(wParam, lParam);
-    case WM_SIZE:
-        if (wParam == SIZE_MINIMIZED) windowState_ = WindowState::Minimized;
-        else if (wParam == SIZE_MAXIMIZED) windowState_ = WindowState::Maximized;
-        else if (wParam == SIZE_RESTORED) windowState_ = WindowState::Normal;
-        SyncRectFromWindow();
-        if (loaded_) {
-            LayoutAligned();
-            ++resizeCount_;
-            Resize.Raise();
-        }
-        return 0;
-    case WM_MOVE: SyncRectFromWindow(); return 0;
-    case WM_MOUSEMOVE:
-        MouseMove.Raise(ButtonsFromKeyFlags(wParam), ShiftState(),
-                        static_cast<float>(PixelScale::Screen().TwipsX(GET_X_LPARAM(lParam))),
-                        static_cast<float>(PixelScale::Screen().TwipsY(GET_Y_LPARAM(lParam))));
-        return 0;
-    default: return DefaultProc(msg, wParam, lParam);
-    }
-}
-
-LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (IsInside(focus, hWnd()) && focus != hWnd()) lastFocus_ = focus;
-        Deactivate.Raise();
-        return 0;
-    }
-    const AliveToken token = Token();
-    Activate.Raise();
-    if (!token || !hWnd()) return 0;
-    // the control that had the focus gets it back; at first the first tab stop
-    HWND target = IsInside(lastFocus_, hWnd()) ? lastFocus_ : NextTabStop(*this, nullptr, true);
-    if (target && !HIWORD(wParam)) {
-        ::SetFocus(target);
-        return 0;
-    }
-    return DefaultProc(WM_ACTIVATE, wParam, lParam);
-}
-
-bool Form::HandleComeForward() {
-    const AliveToken token = Token();
-    ComeForward.Raise();
-    if (!token || !Visible()) return false;
-    // a box the form has open stays in front of it
-    if (platform::BringOpenBoxesForward(hWnd())) return true;
-    HWND front = GetLastActivePopup(hWnd());
-    SetForegroundWindow(front && IsWindowVisible(front) ? front : hWnd());
-    return true;
 }
 
 void Form::OnHandleDestroyed() {

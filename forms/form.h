@@ -13,6 +13,7 @@
 #include "forms/event.h"
 #include "forms/font.h"
 #include "forms/geometry.h"
+#include "forms/loaded_forms.h"
 #include "forms/property_bag.h"
 #include "forms/window.h"
 #include "platform/open_boxes.h"
@@ -183,6 +184,7 @@ private:
     void ApplyStartUpPosition(HWND owner);
     LRESULT HandleActivate(WPARAM wParam, LPARAM lParam);
     bool HandleComeForward();
+    void RunModal();
     void RunModalLoop();
     void EndModal();
     void DestroyAfterUnload();
@@ -223,10 +225,5 @@ private:
     HWND lastFocus_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
 };
-
-// The loaded forms, in the order they were loaded.
-std::vector<Form*> LoadedForms();
-// The program's message loop: runs until WM_QUIT, which the unload of the last loaded form posts.
-int RunMessageLoop();
 
 } // namespace tarvolin::forms

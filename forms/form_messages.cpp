@@ -1,0 +1,72 @@
+#include "forms/form.h"
+
+#include <windowsx.h>
+
+#include "forms/app.h"
+#include "forms/input.h"
+#include "forms/rgb_from_ole_color.h"
+#include "forms/units.h"
+
+namespace tarvolin::forms {
+
+namespace {
+
+// The shell broadcasts it to every top-level window when it makes its taskbar.
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
+// A registered message's number is 0 when it could not be registered: no message is then that one.
+bool IsRegistered(UINT msg, UINT registered) { return registered != 0 && msg == registered; }
+
+} // namespace
+
+LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (IsRegistered(msg, ComeForwardMessage())) return HandleComeForward() ? 1 : 0;
+    if (IsRegistered(msg, TaskbarCreatedMessage())) {
+        TaskbarCreated.Raise();
+        return 0;
+    }
+    switch (msg) {
+    case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
+    case WM_QUERYENDSESSION: {
+        if (unloading_) return TRUE;
+        bool cancel = false;
+        QueryUnload.Raise(cancel, UnloadMode::AppWindows);
+        return cancel ? FALSE : TRUE;
+    }
+    case WM_ENDSESSION:
+        if (!unloading_) EndSession.Raise(wParam != FALSE);  // also inside the load's own boxes
+        return 0;
+    case WM_ERASEBKGND: {
+        RECT client;
+        GetClientRect(hWnd(), &client);
+        const COLORREF color = RgbFromOleColor(backColor_);
+        platform::unique_hbrush brush(CreateSolidBrush(color == CLR_INVALID ? GetSysColor(COLOR_BTNFACE) : color));
+        FillRect(reinterpret_cast<HDC>(wParam), &client, brush.get());
+        return 1;
+    }
+    case WM_ACTIVATE: return HandleActivate(wParam, lParam);
+    case WM_SIZE:
+        if (wParam == SIZE_MINIMIZED) windowState_ = WindowState::Minimized;
+        else if (wParam == SIZE_MAXIMIZED) windowState_ = WindowState::Maximized;
+        else if (wParam == SIZE_RESTORED) windowState_ = WindowState::Normal;
+        SyncRectFromWindow();
+        if (loaded_) {
+            LayoutAligned();
+            ++resizeCount_;
+            Resize.Raise();
+        }
+        return 0;
+    case WM_MOVE: SyncRectFromWindow(); return 0;
+    case WM_MOUSEMOVE:
+        MouseMove.Raise(ButtonsFromKeyFlags(wParam), ShiftState(),
+                        static_cast<float>(PixelScale::Screen().TwipsX(GET_X_LPARAM(lParam))),
+                        static_cast<float>(PixelScale::Screen().TwipsY(GET_Y_LPARAM(lParam))));
+        return 0;
+    default: return DefaultProc(msg, wParam, lParam);
+    }
+}
+
+} // namespace tarvolin::forms

@@ -1,0 +1,65 @@
+#include "forms/form.h"
+
+namespace tarvolin::forms {
+
+void Form::Show(bool modal, Form* owner) {
+    Load();
+    if (!loaded_) return;
+    const AliveToken token = Token();
+    HWND ownerWindow = owner ? owner->hWnd() : nullptr;
+    if (modal && !ownerWindow) {
+        Window* active = Window::FromHandle(GetActiveWindow());
+        if (active && active != this && dynamic_cast<Form*>(active)) ownerWindow = active->hWnd();
+    }
+    if (ownerWindow && ownerWindow != hWnd()) SetWindowLongPtrW(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
+    if (!shownOnce_) ApplyStartUpPosition(ownerWindow);
+    shownOnce_ = true;
+
+    const int resizesBefore = resizeCount_;
+    const bool wasVisible = Visible();
+    int command = SW_SHOW;
+    if (!wasVisible) {
+        command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
+                  : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
+                                                           : SW_SHOWNORMAL;
+    }
+    ShowWindow(hWnd(), command);
+    if (!token) return;
+    if (!wasVisible && resizeCount_ == resizesBefore) {
+        ++resizeCount_;
+        Resize.Raise();  // the first showing is a resize too
+        if (!token) return;
+    }
+    if (!wasVisible) {
+        for (Control* control : Controls()) {
+            DispatchScope scope(*control);
+            control->FormShown();
+            if (!token) return;
+        }
+    }
+    if (!modal) {
+        platform::BringOpenBoxesForward(hWnd());  // a box up before it stays in front of it
+        return;
+    }
+    RunModal();
+}
+
+void Form::Hide() {
+    Load();
+    if (!loaded_) return;
+    EndModal();
+    ShowWindow(hWnd(), SW_HIDE);
+}
+
+bool Form::HandleComeForward() {
+    const AliveToken token = Token();
+    ComeForward.Raise();
+    if (!token || !Visible()) return false;
+    // a box the form has open stays in front of it
+    if (platform::BringOpenBoxesForward(hWnd())) return true;
+    HWND front = GetLastActivePopup(hWnd());
+    SetForegroundWindow(front && IsWindowVisible(front) ? front : hWnd());
+    return true;
+}
+
+} // namespace tarvolin::forms
