@@ -19,6 +19,7 @@ TEST(SavedSettings, RoundTripWithKeysInAnyCase) {
     const Bag stored{
         {L"tabcount", 2},
         {L"TABCAPTION(0)", L"&Connect"},
+        {L"tabaccesskey(0)", 67},
         {L"tabcaption(1)", L"Tom && Jerry"},
         {L"tabenabled(1)", false},
         {L"TabPicture(0)", forms::PictureRef{101}},
@@ -216,17 +217,39 @@ TEST(SavedSettings, AnUnusableStoredCountOrTabStillLoads) {
     }
 }
 
-TEST(SavedSettings, AccessKeysComeFromTheCaptions) {
+// Each tab's key is the one stored with it, whatever its caption marks; a caption set later marks its own.
+TEST(SavedSettings, AccessKeysComeFromTheirStoredKeys) {
     FakeSite site;
     TabStrip strip(site);
-    strip.UserControl_ReadProperties(Bag{{L"tabcount", 3},
+    strip.UserControl_ReadProperties(Bag{{L"tabcount", 4},
                                          {L"tabcaption(0)", L"&Connect"},
                                          {L"tabaccesskey(0)", 88}, // an X that the caption does not mark
                                          {L"tabcaption(1)", L"Save &"},
                                          {L"tabcaption(2)", L"Plain"},
-                                         {L"tabaccesskey(2)", 80}});
-    EXPECT_EQ(strip.AccessKeys(), L"C");
+                                         {L"tabaccesskey(2)", 80},
+                                         {L"tabcaption(3)", L"&Marked"}}); // and no key stored
+    EXPECT_EQ(strip.AccessKeys(), L"XP");
     EXPECT_EQ(strip.TabCaption(1), L"Save &");
+    EXPECT_EQ(strip.Tabs()[0].AccessKeyCode, 'X');
+    EXPECT_EQ(strip.Tabs()[3].AccessKeyCode, 0);
+
+    EventLog log(strip);
+    int x = 'x', c = 'c';
+    strip.UserControl_AccessKeyPress(c); // the caption's own letter selects nothing
+    EXPECT_EQ(strip.ActiveTab(), 0);
+    strip.SetActiveTab(1);
+    log.Clear();
+    strip.UserControl_AccessKeyPress(x);
+    EXPECT_EQ(strip.ActiveTab(), 0);
+    EXPECT_EQ(log.events, (std::vector<std::wstring>{L"BeforeTabSwitch(0)", L"TabSwitch(1)"}));
+
+    strip.SetTabCaption(0, L"&Edit");
+    EXPECT_EQ(strip.AccessKeys(), L"EP");
+    Bag saved;
+    strip.UserControl_WriteProperties(saved);
+    EXPECT_EQ(saved.ReadLong(L"tabaccesskey(0)", 0), 'E');
+    EXPECT_EQ(saved.ReadLong(L"tabaccesskey(2)", 0), 'P');
+    EXPECT_EQ(saved.Find(L"tabaccesskey(3)"), nullptr);
 }
 
 TEST(SavedSettings, AStoredActiveTabSetsTheIndexWithoutASwitch) {

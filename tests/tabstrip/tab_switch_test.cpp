@@ -309,6 +309,36 @@ TEST(InsertAndRemove, ARemovedTabsControlsNeverComeBackOntoAPage) {
     }
 }
 
+// A shorter count drops tabs but not their controls, which stay in their bands; an insert moves every band
+// above it, theirs too, so none of them comes onto the page of a tab of the new count.
+TEST(InsertAndRemove, ADroppedTabsControlsStayOffThePagesAfterAnInsert) {
+    struct Case {
+        long active, after;
+    };
+    for (const Case c : {Case{0, -1}, Case{1, 0}, Case{3, 3}, Case{2, 1}}) {
+        SCOPED_TRACE(testing::Message() << "tab " << c.active << " active, inserted after " << c.after);
+        BandedStrip s(6, c.active);
+        for (long tab = 0; tab < 6; ++tab)
+            s.Place(tab, 500);
+        s.strip.SetTabCount(4); // tabs 4 and 5 dropped
+        s.strip.InsertTab(c.after, L"New");
+        ASSERT_EQ(s.strip.TabCount(), 5);
+        for (long tab = 0; tab < 5; ++tab) {
+            s.strip.SetActiveTab(tab);
+            for (long placed = 0; placed < 6; ++placed) {
+                const long nowOn = placed > c.after ? placed + 1 : placed; // where its band went
+                const bool shown = placed < 4 && nowOn == tab;
+                EXPECT_EQ(s.OnPage(*s.placed[placed].control), shown) << "tab " << tab << ", control of tab " << placed;
+            }
+        }
+        s.strip.SetTabCount(7); // grown again, the dropped tabs' controls are on their moved bands' pages
+        s.strip.SetActiveTab(5);
+        EXPECT_TRUE(s.OnPage(*s.placed[4].control));
+        s.strip.SetActiveTab(6);
+        EXPECT_TRUE(s.OnPage(*s.placed[5].control));
+    }
+}
+
 TEST(AddControl, SwitchesToTheTabAndShowsTheControlWhereItIs) {
     BandedStrip s(3, 0);
     FakeControl control;

@@ -119,8 +119,9 @@ void TabStrip::InsertTab(long lAfterIndex, std::wstring sCaption) {
 }
 
 void TabStrip::pInsertTab(long after, std::wstring caption) {
-    // Each control goes straight to its final place: one band on when its tab follows the new
-    // one, and with the whole layout when the active tab moves up by one.
+    // Each control goes straight to its final place: one band on when its band follows the new
+    // one, and with the whole layout when the active tab moves up by one. The bands of tabs a
+    // shorter count dropped move on too, so the new last tab does not take their controls.
     const long count = TabCount();
     const long s = m_lActiveTab;
     const long shown = s > after ? s + 1 : s;
@@ -128,8 +129,7 @@ void TabStrip::pInsertTab(long after, std::wstring caption) {
     for (ContainedControl* control : site_.ContainedControls()) {
         try {
             const double left = control->Left();
-            const long band = BandOf(left);
-            const bool next = band > after && band < count;
+            const bool next = BandOf(left) > after;
             control->SetLeft(left + (shown - s) * W - (next ? W : 0));
         } catch (const forms::RuntimeError&) {
         }

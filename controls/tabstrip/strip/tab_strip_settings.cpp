@@ -164,8 +164,10 @@ void TabStrip::UserControl_ReadProperties(const forms::PropertyBag& PropBag) {
         std::vector<TabRecord> tabs(static_cast<std::size_t>(count));
         for (long i = 0; i < count; ++i) {
             TabRecord& tab = tabs[static_cast<std::size_t>(i)];
-            AssignCaption(tab, PropBag.ReadString(TabKey(L"TabCaption(", i), RestoredCaption(i)));
+            // the key is the one stored with the tab, not worked out again from its caption
+            tab.CaptionText = PropBag.ReadString(TabKey(L"TabCaption(", i), RestoredCaption(i));
             tab.IsEnabled = PropBag.ReadBoolean(TabKey(L"TabEnabled(", i), true);
+            tab.AccessKeyCode = PropBag.ReadLong(TabKey(L"TabAccessKey(", i), 0);
             tab.TabImage = PropBag.ReadPicture(TabKey(L"TabPicture(", i));
         }
 
