@@ -126,6 +126,9 @@ void ButtonCore::KeyDown(int keyCode, int shift) {
 
 void ButtonCore::KeyUp(int keyCode, int shift) {
     if (keyCode != kSpace) return;
+    // Only a release whose press this button took clicks: not the end of Alt+Space, nor of a Space
+    // pressed on another control or before the focus, the host's activation or an access key came here.
+    const bool pressedHere = in_.m_bSpaceDown;
     // Before Click: a handler that opens a box must not find the mouse held by this button.
     if (!in_.m_bMouseDown) ReleaseSpaceCapture();
     if (in_.m_bMouseInside && in_.m_bMouseDown) {
@@ -134,7 +137,7 @@ void ButtonCore::KeyUp(int keyCode, int shift) {
     } else {
         in_.ButtonState = in_.m_bMouseInside ? 1 : 0;
         RedrawButton();
-        if (!site_.RaiseClick()) return;
+        if (pressedHere && !site_.RaiseClick()) return;
     }
     if (!site_.RaiseKeyUp(keyCode, shift)) return;
     in_.m_bSpaceDown = false;
