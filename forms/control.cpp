@@ -63,7 +63,13 @@ void Control::SetVisible(bool visible) {
 
 void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
-    if (hWnd()) EnableWindow(hWnd(), enabled);
+    if (hWnd()) {
+        // the system takes the focus from a window it disables and gives it to none, which leaves the keys
+        // with nothing to act on: it goes on to the next stop first, as a Tab would take it
+        HWND focus = GetFocus();
+        if (!enabled && form_ && focus && (focus == hWnd() || IsChild(hWnd(), focus))) form_->FocusNextControl(true);
+        EnableWindow(hWnd(), enabled);
+    }
     EnabledChanged();
 }
 
@@ -143,7 +149,12 @@ DWORD Control::ChildStyle() const {
     return style;
 }
 
+void Control::FocusMayHaveLeftSight() {
+    if (form_) form_->CheckFocusInSightLater();
+}
+
 LRESULT Control::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+    if (msg == WM_SETFOCUS || msg == WM_WINDOWPOSCHANGED) FocusMayHaveLeftSight();
     if (msg >= WM_MOUSEFIRST && msg <= WM_MBUTTONDBLCLK && form_ && !toolTipText_.empty())
         form_->RelayToolTip(hWnd(), msg, wParam, lParam);
     if (msg == WM_WINDOWPOSCHANGED && !placing_) {

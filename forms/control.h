@@ -136,6 +136,8 @@ protected:
     // lies under every windowed sibling, as the container's own drawing would.
     virtual bool Lightweight() const { return false; }
     LRESULT HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+    // The window moved or took the focus: the form sees to it that the focus is not left out of sight.
+    void FocusMayHaveLeftSight();
 
 private:
     friend class Form;

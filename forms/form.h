@@ -133,11 +133,14 @@ public:
                            name_ + L"." + std::wstring(name));
     }
 
-    // Routes a typed access key to the first enabled, visible control that declares it. True when
-    // one took it.
+    // Routes a typed access key to the first enabled, visible control in sight that declares it. True
+    // when one took it.
     bool RouteAccessKey(int keyAscii);
     // Moves the focus to the next (or previous) tab stop, as the Tab key does.
     void FocusNextControl(bool forward);
+    // Takes the focus off a control that went out of sight (`InSight`), to the container around it that
+    // takes the focus, else to the next tab stop in sight, else to the form itself.
+    void KeepFocusInSight();
 
     HWND ContainerWindow() const override { return hWnd(); }
     Form* ContainerForm() const override { return const_cast<Form*>(this); }
@@ -183,6 +186,10 @@ private:
     void LayoutAligned();
     void ApplyStartUpPosition(HWND owner);
     LRESULT HandleActivate(WPARAM wParam, LPARAM lParam);
+    // Where the focus goes for a control that should have it: the control itself when in sight, else
+    // what KeepFocusInSight gives it; the first tab stop for none.
+    HWND FocusInSight(HWND wanted) const;
+    void CheckFocusInSightLater();
     bool HandleComeForward();
     void RunModal();
     void RunModalLoop();
@@ -223,6 +230,8 @@ private:
     std::optional<platform::OpenBox> openBox_;  // while it is up as a modal box
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;
+    static constexpr UINT kFocusCheckMessage = WM_APP + 1; // posted by CheckFocusInSightLater
+    bool focusCheckPosted_ = false;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -29,6 +29,10 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     switch (msg) {
+    case kFocusCheckMessage:
+        focusCheckPosted_ = false;
+        KeepFocusInSight();
+        return 0;
     case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;
     case WM_QUERYENDSESSION: {
         if (unloading_) return TRUE;

@@ -4,6 +4,7 @@
 
 #include "forms/boundary.h"
 #include "forms/form.h"
+#include "forms/in_sight.h"
 #include "forms/input.h"
 #include "platform/dialog_window.h"
 
@@ -18,10 +19,19 @@ Form* FormOf(HWND hwnd) {
 
 // True when the message was taken and must not be dispatched.
 bool Route(const MSG& msg) {
-    if (msg.message != WM_SYSCHAR && msg.message != WM_KEYDOWN && msg.message != WM_CHAR) return false;
+    if (msg.message < WM_KEYFIRST || msg.message > WM_KEYLAST) return false;
     Form* form = FormOf(msg.hwnd);
     if (!form || !form->Loaded()) return false;
     DispatchScope scope(*form);
+    // a key for a control out of sight (the focus left on a page that went) acts on nothing there
+    if (msg.hwnd != form->hWnd() && !InSight(msg.hwnd)) {
+        form->KeepFocusInSight();
+        return true;
+    }
+    // with no window of it holding the focus the active form gets its keys as system keys, Alt or not
+    const bool keyDown =
+        msg.message == WM_KEYDOWN || (msg.message == WM_SYSKEYDOWN && !(HIWORD(msg.lParam) & KF_ALTDOWN));
+    if (msg.message != WM_SYSCHAR && !keyDown && msg.message != WM_CHAR) return false;
     if (msg.message == WM_CHAR) {
         if (!form->KeyPreview()) return false;
         const AliveToken token = form->Token();

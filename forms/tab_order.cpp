@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "forms/control.h"
+#include "forms/in_sight.h"
 
 namespace tarvolin::forms {
 
@@ -20,7 +21,7 @@ void Walk(const ControlContainer& container, std::vector<Entry>& order) {
         const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
         const bool reachable = (style & (WS_VISIBLE | WS_DISABLED)) == WS_VISIBLE;
         const bool holdsControls = GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_CONTROLPARENT;
-        order.push_back({window, reachable && !holdsControls && (style & WS_TABSTOP)});
+        order.push_back({window, reachable && (style & WS_TABSTOP) && InSight(window)});
         const auto* inner = dynamic_cast<const ControlContainer*>(control);
         if (reachable && holdsControls && inner) Walk(*inner, order);
     }

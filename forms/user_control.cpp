@@ -144,6 +144,7 @@ LRESULT UserControl::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (wParam && lParam == 0 && IsWindowVisible(GetParent(hWnd()))) OnShow();
         return Control::HandleMessage(msg, wParam, lParam);
     case WM_SETFOCUS: {
+        FocusMayHaveLeftSight();
         const AliveToken token = Token();
         OnEnterFocus();
         if (token) OnGotFocus();

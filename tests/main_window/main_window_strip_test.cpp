@@ -110,6 +110,7 @@ TEST_F(MainWindowStrip, NoFocusRectangleAfterAClickOnATabOrAnArrowKey) {
     const std::vector<COLORREF> second = Surface(control);
     strip.SetActiveTab(0);
     const std::vector<COLORREF> first = Surface(control);
+    Main().Get<controls::SkinButton>(L"ComConnect").SetFocus(); // the strip takes the focus by the click
     ASSERT_NE(GetFocus(), control.hWnd());
 
     ClickTab(control, 1);
