@@ -1,6 +1,7 @@
 #include "tests/support/screen.h"
 
 #include "tests/support/pixels.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 
@@ -80,6 +81,65 @@ void TypeKey(WORD key) {
     strokes[0].ki.wVk = strokes[1].ki.wVk = key;
     strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
     SendInput(2, strokes, sizeof(INPUT));
+}
+
+namespace {
+
+// Counts the releases of one key this thread's loops take from the queue.
+class ReleasesTaken {
+public:
+    explicit ReleasesTaken(WORD key) : key_(key) {
+        Current() = this;
+        hook_ = SetWindowsHookExW(WH_GETMESSAGE, &ReleasesTaken::Seen, nullptr, GetCurrentThreadId());
+    }
+    ~ReleasesTaken() {
+        UnhookWindowsHookEx(hook_);
+        Current() = nullptr;
+    }
+    ReleasesTaken(const ReleasesTaken&) = delete;
+    ReleasesTaken& operator=(const ReleasesTaken&) = delete;
+    int Count() const { return count_; }
+
+private:
+    static ReleasesTaken*& Current() {
+        static ReleasesTaken* current = nullptr;
+        return current;
+    }
+    static LRESULT CALLBACK Seen(int code, WPARAM removed, LPARAM lParam) {
+        const auto* msg = reinterpret_cast<const MSG*>(lParam);
+        ReleasesTaken* self = Current();
+        if (code == HC_ACTION && removed == PM_REMOVE && self &&
+            (msg->message == WM_KEYUP || msg->message == WM_SYSKEYUP) && msg->wParam == self->key_)
+            ++self->count_;
+        return CallNextHookEx(nullptr, code, removed, lParam);
+    }
+
+    WORD key_;
+    int count_ = 0;
+    HHOOK hook_ = nullptr;
+};
+
+} // namespace
+
+bool TypeChord(std::initializer_list<WORD> held, WORD key) {
+    std::vector<INPUT> strokes;
+    const auto stroke = [&](WORD vk, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = vk;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        strokes.push_back(input);
+    };
+    for (WORD modifier : held)
+        stroke(modifier, false);
+    stroke(key, false);
+    stroke(key, true);
+    for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier)
+        stroke(*modifier, true);
+    const WORD last = held.size() ? *held.begin() : key;
+    ReleasesTaken releases(last);
+    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+    return PumpUntil([&] { return releases.Count() > 0; });
 }
 
 } // namespace tarvolin::test

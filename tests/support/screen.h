@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <initializer_list>
+#include <iterator>
 #include <vector>
 
 namespace tarvolin::test {
@@ -22,5 +24,11 @@ void RightClickAt(POINT at);
 // A key pressed and released through the system's input queue: the window with the keyboard focus in the
 // foreground gets it, as it gets the user's.
 void TypeKey(WORD key);
+// A key pressed and released while the modifiers are held (pressed in order, released in reverse), in one
+// batch through the input queue; then runs the thread's messages until the last release has been taken by
+// a loop of the thread and handled (false when the deadline passed first).
+bool TypeChord(std::initializer_list<WORD> held, WORD key);
+// TypeChord without modifiers.
+inline bool Type(WORD key) { return TypeChord({}, key); }
 
 } // namespace tarvolin::test

@@ -1,0 +1,283 @@
+// The main window as the program builds it, driven by the keyboard through the input queue: Tab goes round the
+// page in sight and its tab strip, the strip's keys change the page, and Space and Enter act only on what the
+// user sees.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/entries/phonebook_entries.h"
+#include "app/windows/tray_menu.h"
+#include "controls/button/skin_button.h"
+#include "controls/tabstrip/tab_strip_control.h"
+#include "forms/intrinsic/text_box.h"
+#include "forms/settings.h"
+#include "platform/system_code_page.h"
+#include "tests/support/main_window_rig.h"
+#include "tests/support/screen.h"
+
+namespace tarvolin::test {
+
+using namespace app;
+namespace {
+
+using Names = std::vector<std::string>;
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// What a Tab round from the strip meets on each page, with one phone-book entry (so both delete buttons
+// are enabled) and no connection (so "断开" is not); the disabled boxes and buttons are no stops.
+const Names kPages[] = {
+    {"ComName1", "TextUserName1", "TextPassWord1", "ComTimeData", "ComConnect"},
+    {"ComName2", "TextUserName2", "TextPassWord2", "ComCreat", "ComDelete", "ComDelAll"},
+    {"Check1", "DTPicker1", "DTPicker2", "Check3", "DTPicker3", "DTPicker4"},
+    {"CheckAuto", "CheckLan", "CheckOnLan", "CComNums", "CComTime"},
+    {"TextAbout(0)", "TextAbout(1)", "TextAbout(2)", "ComExit"},
+    {},
+};
+
+class MainWindowKeys : public MainWindowRig {
+protected:
+    void SetUp() override {
+        MainWindowRig::SetUp();
+        ras.AddEntry(L"宽带连接");
+        connections.names = [this] {
+            std::vector<std::wstring> names;
+            for (const auto& entry : ras.line.state.entries)
+                names.push_back(platform::FromSystemCodePage(entry.name));
+            return names;
+        };
+        ForMain& main = Open();
+        main.Entries().startProgram = [this](std::wstring_view line) -> DWORD {
+            started.emplace_back(line);
+            return 1;
+        };
+        main.Entries().desktopFolder = [] { return std::wstring(); };
+        main.Show();
+        SetForegroundWindow(main.hWnd());
+        // in front with the keyboard, and the monitor's first tick has set the connect buttons
+        ASSERT_TRUE(PumpUntil([&] {
+            return GetForegroundWindow() == main.hWnd() && IsChild(main.hWnd(), GetFocus()) &&
+                   !main.Get<controls::SkinButton>(L"ComBreak").Enabled();
+        }));
+    }
+
+    controls::TabStripControl& StripControl() { return Main().Get<controls::TabStripControl>(L"TabStrip1"); }
+    controls::TabStrip& Strip() { return StripControl().Strip(); }
+
+    // The control that has the focus, or holds it (a combo box its edit); "" for none of the window's.
+    std::string Focus() {
+        std::map<HWND, std::string> names;
+        for (forms::Control* control : Main().Controls()) {
+            if (!control->hWnd()) continue;
+            std::string name = Narrow(control->Name());
+            if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
+            names[control->hWnd()] = name;
+        }
+        for (HWND at = GetFocus(); at; at = GetParent(at))
+            if (const auto found = names.find(at); found != names.end()) return found->second;
+        return "";
+    }
+
+    // Presses Tab (or Shift+Tab) until the focus is back where it started: each control it met.
+    Names Round(bool forward) {
+        const std::string start = Focus();
+        Names met;
+        for (int i = 0; i < 40; ++i) {
+            EXPECT_TRUE(forward ? Type(VK_TAB) : TypeChord({VK_SHIFT}, VK_TAB));
+            met.push_back(Focus());
+            if (met.back() == start) break;
+        }
+        return met;
+    }
+
+    void FocusStrip() {
+        StripControl().SetFocus();
+        Pump();
+        ASSERT_EQ(Focus(), "TabStrip1");
+    }
+    static void Pump() {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
+            forms::DispatchQueued(msg);
+    }
+
+    std::vector<std::wstring> started; // the phone-book tool's command lines
+};
+
+TEST_F(MainWindowKeys, TheFirstFocusIsTheStripBeforeItsPage) {
+    EXPECT_EQ(Focus(), "TabStrip1");
+    EXPECT_EQ(Strip().ActiveTab(), 0);
+}
+
+// Page after page by the right arrow on the strip: each Tab round meets the strip and that page's controls in
+// their order, the Shift+Tab round the same backwards, and nothing of the five pages out of sight.
+TEST_F(MainWindowKeys, TabAndShiftTabGoRoundThePageInSightAndTheStrip) {
+    FocusStrip();
+    for (long page = 0; page < 6; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        ASSERT_EQ(Strip().ActiveTab(), page);
+        Names forward = kPages[page];
+        forward.push_back("TabStrip1");
+        EXPECT_EQ(Round(true), forward);
+        Names backward(kPages[page].rbegin(), kPages[page].rend());
+        backward.push_back("TabStrip1");
+        EXPECT_EQ(Round(false), backward);
+        ASSERT_EQ(Focus(), "TabStrip1");
+        ASSERT_TRUE(Type(VK_RIGHT));
+        EXPECT_EQ(Focus(), "TabStrip1") << "the strip keeps the focus";
+    }
+    EXPECT_EQ(Strip().ActiveTab(), 0) << "the right arrow on the last tab goes round to the first";
+}
+
+TEST_F(MainWindowKeys, FromTheStripTheArrowsAndCtrlPageKeysChangeThePageAndTheNextTabGoesOntoIt) {
+    struct Step {
+        std::vector<WORD> held;
+        WORD key;
+        long page;
+    };
+    const Step steps[] = {
+        {{}, VK_RIGHT, 1},          {{VK_CONTROL}, VK_NEXT, 2}, {{}, VK_LEFT, 1}, {{VK_CONTROL}, VK_PRIOR, 0},
+        {{}, VK_LEFT, 5},           {{VK_CONTROL}, VK_NEXT, 0}, {{}, VK_NEXT, 0}, // Page Down alone does nothing
+        {{VK_CONTROL}, VK_PRIOR, 5}, {{}, VK_RIGHT, 0},
+    };
+    FocusStrip();
+    for (const Step& step : steps) {
+        SCOPED_TRACE("key " + std::to_string(step.key) + " to page " + std::to_string(step.page));
+        if (step.held.empty())
+            ASSERT_TRUE(Type(step.key));
+        else
+            ASSERT_TRUE(TypeChord({step.held[0]}, step.key));
+        ASSERT_EQ(Strip().ActiveTab(), step.page);
+        const Names& page = kPages[step.page];
+        ASSERT_TRUE(Type(VK_TAB));
+        EXPECT_EQ(Focus(), page.empty() ? "TabStrip1" : page.front());
+        ASSERT_TRUE(TypeChord({VK_SHIFT}, VK_TAB));
+        ASSERT_TRUE(TypeChord({VK_SHIFT}, VK_TAB));
+        EXPECT_EQ(Focus(), page.empty() ? "TabStrip1" : page.back());
+        ASSERT_TRUE(Type(VK_TAB));
+        ASSERT_EQ(Focus(), "TabStrip1");
+    }
+}
+
+// What the keys changed that belongs to one page or another.
+struct Effects {
+    size_t dials = 0, created = 0, deleted = 0; // "连接宽带"'s and "新建宽带"'s
+    std::wstring autoStart, autoLan;            // "相关设置"'s
+    size_t startupCalls = 0;
+
+    bool operator==(const Effects&) const = default;
+};
+
+// Any number of Tabs on any page, each followed by Space and Enter: what changes is what the page in sight
+// shows, and nothing another page holds. The two buttons that take the keyboard to another window ("上网时间..."
+// opens the usage log, "退出" ends the program) are only passed.
+TEST_F(MainWindowKeys, SpaceAndEnterActOnlyOnThePageInSight) {
+    const auto now = [&] {
+        Effects e;
+        e.dials = ras.dialRecords.size();
+        e.created = ras.entryRecords.size();
+        e.deleted = started.size();
+        e.autoStart = forms::GetSetting(L"Tarvolin", L"Other", L"AutoStart", L"none");
+        e.autoLan = forms::GetSetting(L"Tarvolin", L"Other", L"AutoLan", L"none");
+        e.startupCalls = startup.calls.size();
+        return e;
+    };
+    FocusStrip();
+    for (long page = 0; page < 6; ++page) {
+        SCOPED_TRACE("page " + std::to_string(page));
+        ASSERT_EQ(Strip().ActiveTab(), page);
+        const Effects before = now();
+        Names met;
+        for (int tabs = 1; tabs <= 26; ++tabs) {
+            ASSERT_TRUE(Type(VK_TAB));
+            const std::string focus = Focus();
+            met.push_back(focus);
+            if (focus == "ComTimeData" || focus == "ComExit") continue;
+            ASSERT_TRUE(Type(VK_SPACE));
+            ASSERT_TRUE(Type(VK_RETURN));
+            ASSERT_EQ(GetForegroundWindow(), Main().hWnd()) << "after Space and Enter on " << focus;
+        }
+        for (const std::string& focus : met)
+            EXPECT_TRUE(focus == "TabStrip1" || std::count(kPages[page].begin(), kPages[page].end(), focus) ||
+                        (page == 0 && focus == "ComBreak") || (page == 2 && (focus == "ComTime" || focus == "cmdTime")))
+                << focus << " is not on the page";
+        const Effects after = now();
+        if (page != 0) {
+            EXPECT_EQ(after.dials, before.dials);
+        }
+        if (page != 1) {
+            EXPECT_EQ(after.created, before.created);
+            EXPECT_EQ(after.deleted, before.deleted);
+        }
+        if (page != 3) {
+            EXPECT_EQ(after.autoStart, before.autoStart);
+            EXPECT_EQ(after.autoLan, before.autoLan);
+            EXPECT_EQ(after.startupCalls, before.startupCalls);
+        }
+        // and the keys did act on the page they were meant for
+        if (page == 0) {
+            EXPECT_GT(after.dials, before.dials);
+        } else if (page == 1) {
+            EXPECT_GT(after.deleted, before.deleted);
+        } else if (page == 3) {
+            EXPECT_NE(after.autoStart, before.autoStart);
+        }
+
+        // back on the strip for its right arrow
+        for (int i = 0; i < 40 && Focus() != "TabStrip1"; ++i)
+            ASSERT_TRUE(Type(VK_TAB));
+        ASSERT_TRUE(Type(VK_RIGHT));
+    }
+}
+
+// However the page changes, a control of the page that went does not keep the focus: the strip takes it.
+TEST_F(MainWindowKeys, AFocusedControlDoesNotStayOnAPageSwitchedAway) {
+    forms::TextBox& account = Main().Get<forms::TextBox>(L"TextUserName1");
+    const auto onAccount = [&] {
+        Strip().SetActiveTab(0);
+        account.SetFocus();
+        Pump();
+        ASSERT_EQ(Focus(), "TextUserName1");
+    };
+
+    onAccount();
+    const RECT tab = Strip().Tabs()[3].TabRect;
+    ClickAt(OnScreen(StripControl().hWnd(), (tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2));
+    EXPECT_TRUE(PumpUntil([&] { return Strip().ActiveTab() == 3; })) << "by a click on 相关设置";
+    EXPECT_EQ(Focus(), "TabStrip1");
+
+    onAccount();
+    ASSERT_TRUE(TypeChord({VK_SHIFT}, VK_TAB));
+    ASSERT_TRUE(TypeChord({VK_SHIFT}, VK_TAB));
+    ASSERT_EQ(Focus(), "TabStrip1");
+    ASSERT_TRUE(Type(VK_RIGHT));
+    EXPECT_EQ(Strip().ActiveTab(), 1) << "by the arrow";
+    EXPECT_EQ(Focus(), "TabStrip1");
+
+    onAccount();
+    Strip().SetActiveTab(2);
+    Pump();
+    EXPECT_EQ(Focus(), "TabStrip1") << "by code";
+    ASSERT_TRUE(Type(VK_TAB));
+    EXPECT_EQ(Focus(), "Check1");
+
+    // hidden to the tray from the account box, the page changed meanwhile, and shown again by 软件设置
+    onAccount();
+    ClickFrameClose(Main());
+    ASSERT_FALSE(Main().Visible());
+    Strip().SetActiveTab(4);
+    Main().Menu().MenuSetup.Click.Raise();
+    SetForegroundWindow(Main().hWnd());
+    EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == Main().hWnd() && !Focus().empty(); }));
+    EXPECT_EQ(Focus(), "TabStrip1") << "by 软件设置";
+    ASSERT_TRUE(Type(VK_TAB));
+    EXPECT_EQ(Focus(), "TextAbout(0)");
+}
+
+} // namespace
+} // namespace tarvolin::test
