@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/tabstrip/tab_strip_control.h"
+#include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/frame.h"
 #include "tests/support/main_window_rig.h"
 #include "tests/support/message_pump.h"
@@ -103,7 +104,7 @@ TEST_F(MainWindowStrip, InactiveCaptionsAreGreyTextAndThePageHasTheHighlightBord
     EXPECT_EQ(PixelOf(dc, SW / 2, SH / 2), 0x00F4F4F4u) << "the page";
 }
 
-TEST_F(MainWindowStrip, NoFocusRectangleAfterAClickOnATabOrAnArrowKey) {
+TEST_F(MainWindowStrip, NoFocusRectangleAfterAClickOnATabAnArrowKeyOrTheTabKey) {
     TabStripControl& control = Shown();
     controls::TabStrip& strip = control.Strip();
     strip.SetActiveTab(1);
@@ -121,6 +122,11 @@ TEST_F(MainWindowStrip, NoFocusRectangleAfterAClickOnATabOrAnArrowKey) {
     SendMessageW(control.hWnd(), WM_KEYUP, VK_LEFT, 0);
     ASSERT_EQ(strip.ActiveTab(), 0);
     EXPECT_TRUE(Surface(control) == first) << "the tab the arrow chose";
+
+    Main().Get<forms::ComboBox>(L"ComName1").SetFocus();
+    Main().FocusNextControl(false);
+    ASSERT_EQ(GetFocus(), control.hWnd());
+    EXPECT_TRUE(Surface(control) == first) << "the strip reached by Shift+Tab";
 }
 
 } // namespace
