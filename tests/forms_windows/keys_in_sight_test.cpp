@@ -19,7 +19,9 @@
 namespace tarvolin::forms {
 namespace {
 
-std::string Narrow(const wchar_t* name) { return std::string(name, name + wcslen(name)); }
+std::string Narrow(const wchar_t* name) {
+    return std::string(name, name + wcslen(name));
+}
 
 // A control that takes the focus and tells which keys reached it.
 class Keyed : public UserControl {
@@ -54,21 +56,20 @@ public:
 // Left far beside it. "Shelf" shows OnShelf, not OffShelf, which begins where it ends, and the half of Inner
 // that holds nothing: Deep stands in Inner's client area but outside Shelf's.
 const WindowDefinition& Table() {
-    static const WindowDefinition table{
-        .rect = {0, 0, 6000, 4500},
-        .controls = {
-            {L"SightHolder", L"Strip", -1, L"", {150, 150, 3000, 1500}, {}},
-            {L"SightKeyed", L"OnPage", -1, L"Strip", {150, 150, 900, 375}, {}},
-            {L"SightKeyed", L"OffPage", -1, L"Strip", {10150, 150, 900, 375}, {}},
-            {L"SightKeyed", L"Edge", -1, L"Strip", {2700, 600, 900, 375}, {}},
-            {L"SightKeyed", L"Left", -1, L"Strip", {-9850, 600, 900, 375}, {}},
-            {L"SightShelf", L"Shelf", -1, L"", {150, 1800, 3000, 1500}, {}},
-            {L"SightKeyed", L"OnShelf", -1, L"Shelf", {150, 150, 900, 375}, {}},
-            {L"SightKeyed", L"OffShelf", -1, L"Shelf", {3000, 150, 900, 375}, {}},
-            {L"SightHolder", L"Inner", -1, L"Shelf", {2400, 600, 1500, 750}, {}},
-            {L"SightKeyed", L"Deep", -1, L"Inner", {900, 150, 450, 375}, {}},
-            {L"SightKeyed", L"Last", -1, L"", {3450, 150, 900, 375}, {}},
-        }};
+    static const WindowDefinition table{.rect = {0, 0, 6000, 4500},
+                                        .controls = {
+                                            {L"SightHolder", L"Strip", -1, L"", {150, 150, 3000, 1500}, {}},
+                                            {L"SightKeyed", L"OnPage", -1, L"Strip", {150, 150, 900, 375}, {}},
+                                            {L"SightKeyed", L"OffPage", -1, L"Strip", {10150, 150, 900, 375}, {}},
+                                            {L"SightKeyed", L"Edge", -1, L"Strip", {2700, 600, 900, 375}, {}},
+                                            {L"SightKeyed", L"Left", -1, L"Strip", {-9850, 600, 900, 375}, {}},
+                                            {L"SightShelf", L"Shelf", -1, L"", {150, 1800, 3000, 1500}, {}},
+                                            {L"SightKeyed", L"OnShelf", -1, L"Shelf", {150, 150, 900, 375}, {}},
+                                            {L"SightKeyed", L"OffShelf", -1, L"Shelf", {3000, 150, 900, 375}, {}},
+                                            {L"SightHolder", L"Inner", -1, L"Shelf", {2400, 600, 1500, 750}, {}},
+                                            {L"SightKeyed", L"Deep", -1, L"Inner", {900, 150, 450, 375}, {}},
+                                            {L"SightKeyed", L"Last", -1, L"", {3450, 150, 900, 375}, {}},
+                                        }};
     return table;
 }
 
@@ -95,8 +96,7 @@ protected:
     // The name of the control with the focus, "" for none of the form's.
     std::string Focus() const {
         for (Control* control : form_.Controls())
-            if (control->hWnd() && control->hWnd() == GetFocus())
-                return Narrow(control->Name().c_str());
+            if (control->hWnd() && control->hWnd() == GetFocus()) return Narrow(control->Name().c_str());
         return "";
     }
     // Tab (or Shift+Tab) through the form's loop, as many times as asked: where the focus went each time.
@@ -159,11 +159,10 @@ TEST_F(KeysInSight, TheFocusLeavesWhatGoesOutOfSight) {
         std::string then;
     };
     const Case cases[] = {
-        {L"OnPage", L"OnPage", 10000, "Strip"},  // its page went: its strip takes the focus
+        {L"OnPage", L"OnPage", 10000, "Strip"},   // its page went: its strip takes the focus
         {L"OnShelf", L"OnShelf", -5000, "Inner"}, // a frame takes none: the next stop
-        {L"OnShelf", L"Shelf", -6000, "Last"},   // its frame went with the stops after it
-        {L"OffPage", nullptr, 0, "Strip"},
-        {L"Deep", nullptr, 0, "Inner"},
+        {L"OnShelf", L"Shelf", -6000, "Last"},    // its frame went with the stops after it
+        {L"OffPage", nullptr, 0, "Strip"},        {L"Deep", nullptr, 0, "Inner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.focused));

@@ -115,7 +115,6 @@ TEST_F(AltSpace, OnTheMessageBoxsButtons) {
             AltSpaceOn(box, box.Get<controls::SkinButton>(L"cmdButton", i));
         ran = true;
         TypeKey(VK_ESCAPE); // the box ends at the press, before its release is taken
-
     });
     box.dwMessageBox(L"按键", 4, L"提示");
     EXPECT_TRUE(ran);

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "platform/system_code_page.h"
 #include "tests/support/main_window_rig.h"
 #include "tests/support/screen.h"
+#include "tests/support/tab_round.h"
 
 namespace tarvolin::test {
 
@@ -26,8 +26,6 @@ using namespace app;
 namespace {
 
 using Names = std::vector<std::string>;
-
-std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
 // What a Tab round from the strip meets on each page, with one phone-book entry (so both delete buttons
 // are enabled) and no connection (so "断开" is not); the disabled boxes and buttons are no stops.
@@ -69,31 +67,8 @@ protected:
     controls::TabStripControl& StripControl() { return Main().Get<controls::TabStripControl>(L"TabStrip1"); }
     controls::TabStrip& Strip() { return StripControl().Strip(); }
 
-    // The control that has the focus, or holds it (a combo box its edit); "" for none of the window's.
-    std::string Focus() {
-        std::map<HWND, std::string> names;
-        for (forms::Control* control : Main().Controls()) {
-            if (!control->hWnd()) continue;
-            std::string name = Narrow(control->Name());
-            if (control->Index() >= 0) name += "(" + std::to_string(control->Index()) + ")";
-            names[control->hWnd()] = name;
-        }
-        for (HWND at = GetFocus(); at; at = GetParent(at))
-            if (const auto found = names.find(at); found != names.end()) return found->second;
-        return "";
-    }
-
-    // Presses Tab (or Shift+Tab) until the focus is back where it started: each control it met.
-    Names Round(bool forward) {
-        const std::string start = Focus();
-        Names met;
-        for (int i = 0; i < 40; ++i) {
-            EXPECT_TRUE(forward ? Type(VK_TAB) : TypeChord({VK_SHIFT}, VK_TAB));
-            met.push_back(Focus());
-            if (met.back() == start) break;
-        }
-        return met;
-    }
+    std::string Focus() { return FocusedName(Main()); }
+    Names Round(bool forward) { return TabRound(Main(), forward); }
 
     void FocusStrip() {
         StripControl().SetFocus();
@@ -141,9 +116,15 @@ TEST_F(MainWindowKeys, FromTheStripTheArrowsAndCtrlPageKeysChangeThePageAndTheNe
         long page;
     };
     const Step steps[] = {
-        {{}, VK_RIGHT, 1},          {{VK_CONTROL}, VK_NEXT, 2}, {{}, VK_LEFT, 1}, {{VK_CONTROL}, VK_PRIOR, 0},
-        {{}, VK_LEFT, 5},           {{VK_CONTROL}, VK_NEXT, 0}, {{}, VK_NEXT, 0}, // Page Down alone does nothing
-        {{VK_CONTROL}, VK_PRIOR, 5}, {{}, VK_RIGHT, 0},
+        {{}, VK_RIGHT, 1},
+        {{VK_CONTROL}, VK_NEXT, 2},
+        {{}, VK_LEFT, 1},
+        {{VK_CONTROL}, VK_PRIOR, 0},
+        {{}, VK_LEFT, 5},
+        {{VK_CONTROL}, VK_NEXT, 0},
+        {{}, VK_NEXT, 0}, // Page Down alone does nothing
+        {{VK_CONTROL}, VK_PRIOR, 5},
+        {{}, VK_RIGHT, 0},
     };
     FocusStrip();
     for (const Step& step : steps) {
