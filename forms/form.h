@@ -231,7 +231,7 @@ private:
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;
     static constexpr UINT kFocusCheckMessage = WM_APP + 1; // posted by CheckFocusInSightLater
-    bool focusCheckPosted_ = false;
+    HWND focusCheckPostedTo_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
 };
 

@@ -44,10 +44,11 @@ void Form::KeepFocusInSight() {
 // A control moved or took the focus: once the handler that did it has run (a tab switch moves one control
 // after another), the focus must not be left on one that went out of sight.
 void Form::CheckFocusInSightLater() {
-    if (focusCheckPosted_ || !hWnd()) return;
+    // one check at a time for the window; a window made again by a later load gets its own
+    if (!hWnd() || focusCheckPostedTo_ == hWnd()) return;
     HWND focus = GetFocus();
     if (!IsInside(focus, hWnd()) || focus == hWnd()) return;
-    focusCheckPosted_ = PostMessageW(hWnd(), kFocusCheckMessage, 0, 0) != FALSE;
+    if (PostMessageW(hWnd(), kFocusCheckMessage, 0, 0)) focusCheckPostedTo_ = hWnd();
 }
 
 LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {

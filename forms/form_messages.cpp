@@ -30,7 +30,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     switch (msg) {
     case kFocusCheckMessage:
-        focusCheckPosted_ = false;
+        focusCheckPostedTo_ = nullptr;
         KeepFocusInSight();
         return 0;
     case WM_CLOSE: Unload(UnloadMode::ControlMenu); return 0;

@@ -184,6 +184,22 @@ TEST_F(KeysInSight, TheFocusLeavesWhatGoesOutOfSight) {
     }
 }
 
+// A check still waiting when the window went does not hold up the checks of the window a later load makes.
+TEST_F(KeysInSight, AFormLoadedAgainKeepsItsFocusInSightToo) {
+    Get(L"OnPage").SetFocus();
+    form_.FindControl(L"OnPage")->SetLeft(10150);
+    form_.Unload();
+    form_.Show();
+    SetForegroundWindow(form_.hWnd());
+    test::Pump();
+    Get(L"OnPage").SetFocus();
+    test::Pump();
+    ASSERT_EQ(Focus(), "OnPage");
+    form_.FindControl(L"OnPage")->SetLeft(10150);
+    test::Pump();
+    EXPECT_EQ(Focus(), "Strip");
+}
+
 TEST_F(KeysInSight, AKeyForAControlOutOfSightReachesNothing) {
     Keyed& off = Get(L"OffPage");
     Keyed& strip = Get(L"Strip");
