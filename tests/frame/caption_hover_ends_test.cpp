@@ -14,11 +14,11 @@ namespace tarvolin::test {
 namespace {
 
 constexpr COLORREF kBlack = 0x000000;
-constexpr int kTop = 8;                               // the buttons' top in the house look's 31-pixel bar
-constexpr int kCloseLeft = 276, kMinimizeLeft = 234;  // in a 300-pixel frame
-constexpr POINT kAway{700, 500}, kAwayToo{720, 520};  // off the window, which stands at the screen's corner
+constexpr int kTop = 8;                              // the buttons' top in the house look's 31-pixel bar
+constexpr int kCloseLeft = 276, kMinimizeLeft = 234; // in a 300-pixel frame
+constexpr POINT kAway{700, 500}, kAwayToo{720, 520}; // off the window, which stands at the screen's corner
 constexpr POINT kRightOut{340, 17}, kRightOutToo{360, 17};
-constexpr POINT kOnTheBox{60, 90};                    // the text box inside the frame
+constexpr POINT kOnTheBox{60, 90}; // the text box inside the frame
 
 // A button's hover look is its black frame: its left edge is the bar's colour otherwise.
 bool Hovered(FrameHost& host, int left) {

@@ -39,7 +39,8 @@ protected:
         for (long i = 0; i < w.strip().TabCount(); ++i) {
             const RECT r = w.strip().Tabs()[static_cast<std::size_t>(i)].TabRect;
             for (int y = r.top + 1; y <= r.top + 3; ++y)
-                bands.push_back(i == w.strip().ActiveTab() ? 0 : ScreenPixel(OnScreen(w.window(), (r.left + r.right) / 2, y)));
+                bands.push_back(
+                    i == w.strip().ActiveTab() ? 0 : ScreenPixel(OnScreen(w.window(), (r.left + r.right) / 2, y)));
         }
         return bands;
     }
