@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/box_ends_drags.h"
+
 namespace tarvolin::platform {
 
 namespace {
@@ -45,10 +47,12 @@ void CALLBACK TakeForegroundAgain(HWND, UINT, UINT_PTR id, DWORD) {
 } // namespace
 
 OpenBox::OpenBox(HWND window) : window_(window) {
+    EndDragsForBox(window);
     Boxes().push_back(this);
 }
 
 OpenBox::~OpenBox() {
+    EndDragsAfterBox();
     auto& boxes = Boxes();
     std::erase(boxes, this);
     if (!boxes.empty()) {

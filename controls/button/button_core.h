@@ -13,10 +13,10 @@
 
 namespace tarvolin::controls {
 
-// The button's input state. ButtonState: 0 normal, 1 hot, 2 pressed.
+// The button's input state. ButtonState: 0 normal, 1 hot, 2 pressed. The hover flag is the leave
+// tracking's m_bMouseInside.
 struct ButtonInputState {
     int ButtonState = 0;
-    bool m_bMouseInside = false;  // over the window, a leave notice asked for
     bool m_bMouseDown = false;    // the left button went down here and is not released
     bool m_bSpaceDown = false;    // Space went down here and is not released
     bool m_bHasFocus = false;     // focused, or last pressed with the left button
@@ -55,7 +55,7 @@ struct ButtonProperties {
 // site, and after each one the button stops at once if its window was unloaded.
 class ButtonCore {
 public:
-    explicit ButtonCore(ButtonSite& site) : site_(site) {}
+    explicit ButtonCore(ButtonSite& site) : site_(site) { m_Tracking.system = &site.LeaveTracker(); }
     ButtonCore(const ButtonCore&) = delete;
     ButtonCore& operator=(const ButtonCore&) = delete;
 
@@ -107,6 +107,10 @@ public:
     void WriteProperties(forms::PropertyBag& bag) const;
 
     const ButtonInputState& Input() const { return in_; }
+    // m_bCanTrackLeave, m_bUser32Tracks and the hover flag m_bMouseInside; the control detects the
+    // tracking before it hooks anything.
+    const LeaveTracking& Tracking() const { return m_Tracking; }
+    LeaveTracking& Tracking() { return m_Tracking; }
     // The caption's access key, lower case; empty when it has none.
     const std::wstring& AccessKeys() const { return accessKeys_; }
     // The hand cursor shown over the button while HandPointer is on; loaded at run time.
@@ -153,6 +157,7 @@ private:
     // The resource numbers the pictures came from, for the save; a picture set from code has none.
     forms::PictureRef pictureSource_, pictureHoverSource_;
     ButtonInputState in_;
+    LeaveTracking m_Tracking;
     std::wstring accessKeys_;
     HCURSOR m_hHandCursor = nullptr;
 

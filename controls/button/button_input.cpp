@@ -41,18 +41,19 @@ bool ButtonCore::PressMouse(int button, int shift, float x, float y) {
     if (button != kLeftButton) return true;
     in_.m_bHasFocus = true;
     in_.m_bMouseDown = true;
-    if (in_.m_bMouseInside) in_.ButtonState = 2;
+    if (m_Tracking.m_bMouseInside) in_.ButtonState = 2;
     RedrawButton();
     return site_.RaiseMouseDown(button, shift, x, y);
 }
 
 void ButtonCore::MouseMove(int button, int shift, float x, float y) {
-    if (!site_.CursorOverOwnWindow()) {
-        in_.m_bMouseInside = false;
+    const HWND own = site_.Window();
+    if (!m_Tracking.CursorOver(own)) {
+        m_Tracking.Forget();
         if (!site_.RaiseMouseLeave()) return;
     }
-    site_.TrackMouseLeave();
-    if (in_.m_bMouseInside) {
+    m_Tracking.TrackMouseLeave(own);
+    if (m_Tracking.m_bMouseInside) {
         ShowHandCursor();
         if (in_.m_bMouseDown)
             in_.ButtonState = 2;
@@ -131,11 +132,11 @@ void ButtonCore::KeyUp(int keyCode, int shift) {
     const bool pressedHere = in_.m_bSpaceDown;
     // Before Click: a handler that opens a box must not find the mouse held by this button.
     if (!in_.m_bMouseDown) ReleaseSpaceCapture();
-    if (in_.m_bMouseInside && in_.m_bMouseDown) {
+    if (m_Tracking.m_bMouseInside && in_.m_bMouseDown) {
         in_.ButtonState = 2;
         RedrawButton();
     } else {
-        in_.ButtonState = in_.m_bMouseInside ? 1 : 0;
+        in_.ButtonState = m_Tracking.m_bMouseInside ? 1 : 0;
         RedrawButton();
         if (pressedHere && !site_.RaiseClick()) return;
     }
@@ -163,7 +164,7 @@ void ButtonCore::AccessKeyPress(int keyAscii) {
 
 void ButtonCore::GotFocus() {
     in_.m_bHasFocus = true;
-    if (in_.m_bMouseInside)
+    if (m_Tracking.m_bMouseInside)
         in_.ButtonState = 1;
     else if (!in_.m_bMouseDown)
         in_.ButtonState = 0;
@@ -172,7 +173,7 @@ void ButtonCore::GotFocus() {
 void ButtonCore::LostFocus() {
     ReleaseSpaceCapture();
     in_.m_bHasFocus = in_.m_bMouseDown = in_.m_bSpaceDown = false;
-    in_.ButtonState = in_.m_bParentActive && in_.m_bMouseInside ? 1 : 0;
+    in_.ButtonState = in_.m_bParentActive && m_Tracking.m_bMouseInside ? 1 : 0;
     RedrawButton();
     if (in_.m_bIsDefault) RedrawButton();
 }
@@ -208,17 +209,13 @@ void ButtonCore::HookMessage(UINT message, WPARAM wParam) {
         break;
     }
     case WM_MOUSEMOVE:
-        // A captured move over another window is no entry: the mouse-move notification has
-        // just raised MouseLeave for it.
-        if (in_.m_bMouseInside || !site_.CursorOverOwnWindow()) return;
-        in_.m_bMouseInside = true;
-        site_.TrackMouseLeave();
+        if (!m_Tracking.OnMouseMove(site_.Window())) return; // the first move of an entry only
         if (!in_.m_bSpaceDown) in_.ButtonState = 1;
         RedrawButton();
         site_.RaiseMouseEnter();
         break;
     case WM_MOUSELEAVE:
-        in_.m_bMouseInside = false;
+        m_Tracking.OnMouseLeave();
         if (in_.m_bSpaceDown) return; // the look stays until Space is released
         if (props_.Enabled) in_.ButtonState = 0;
         RedrawButton();

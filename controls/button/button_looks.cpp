@@ -361,7 +361,7 @@ void ButtonCore::DrawStyleGoldHover(int state) {
 
     if (props_.CheckBoxMode && props_.Value) {
         ramps(kGoldChecked);
-        if (in_.m_bMouseInside) ramps(kGoldPressed);
+        if (m_Tracking.m_bMouseInside) ramps(kGoldPressed);
         return;
     }
     switch (state) {
@@ -489,7 +489,7 @@ void ButtonCore::DrawStyleNavyFrame(int state) {
     const long face = OleColorToRgb(props_.BackColor);
 
     if (props_.CheckBoxMode && props_.Value) {
-        if (in_.m_bMouseInside)
+        if (m_Tracking.m_bMouseInside)
             FillGradient(dc, 0, 0, W, H, kNavyPressed, kNavyPressedEnd, kDown);
         else
             FillGradient(dc, 0, 0, W, H, kNavyChecked, kNavyCheckedEnd, kDown);

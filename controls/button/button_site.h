@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/common/mouse_leave.h"
 #include "controls/common/ole_color.h"
 #include "forms/picture.h"
 #include "forms/property_bag.h"
@@ -51,9 +52,9 @@ public:
     // The settings changed; name is the property's.
     virtual void PropertyChanged(std::wstring_view name) = 0;
 
-    // Input services.
-    virtual bool CursorOverOwnWindow() = 0;
-    virtual void TrackMouseLeave() = 0;
+    // Input services. The button's own window, and the system's leave tracking for it.
+    virtual HWND Window() = 0;
+    virtual const LeaveSystem& LeaveTracker() = 0;
     virtual bool OwnsCapture() = 0;
     virtual void TakeCapture() = 0;
     virtual void ReleaseCapture() = 0;

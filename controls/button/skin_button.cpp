@@ -57,11 +57,8 @@ public:
     bool RaiseKeyUp(int keyCode, int shift) override { return Raise(b_.KeyUp, keyCode, shift); }
     void PropertyChanged(std::wstring_view name) override { b_.PropertyChanged(name); }
 
-    bool CursorOverOwnWindow() override {
-        POINT cursor{};
-        return b_.hWnd() && GetCursorPos(&cursor) && WindowFromPoint(cursor) == b_.hWnd();
-    }
-    void TrackMouseLeave() override { b_.tracking_.TrackMouseLeave(b_.hWnd()); }
+    HWND Window() override { return b_.hWnd(); }
+    const LeaveSystem& LeaveTracker() override { return SystemLeaveTracking(); }
     bool OwnsCapture() override { return b_.hWnd() && GetCapture() == b_.hWnd(); }
     void TakeCapture() override {
         ::ReleaseCapture();
@@ -151,8 +148,9 @@ void SkinButton::WriteProperties(forms::PropertyBag& settings) const {
 }
 
 void SkinButton::StartHooks() {
-    tracking_.Detect();
-    if (!tracking_.m_bCanTrackLeave) return; // no leave notices: no hooks at all
+    LeaveTracking& tracking = core_.Tracking();
+    tracking.Detect();
+    if (!tracking.m_bCanTrackLeave) return; // no leave notices: no hooks at all
     hooks_.sc_Hook(hWnd());
     hooks_.sc_Hook(m_hWndParent);
     hooks_.sc_AddMsg(hWnd(), WM_MOUSEMOVE, HookSide::After);

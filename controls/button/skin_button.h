@@ -9,7 +9,6 @@
 
 #include "controls/button/button_core.h"
 #include "controls/common/hook_registry.h"
-#include "controls/common/mouse_leave.h"
 #include "forms/back_colored.h"
 #include "forms/event.h"
 #include "forms/font.h"
@@ -76,6 +75,7 @@ public:
 
     // The state behind the look, for those that test it.
     const ButtonInputState& Input() const { return core_.Input(); }
+    const LeaveTracking& Tracking() const { return core_.Tracking(); }
     bool Hooked() const { return hooks_.Started(); }
 
     // Events, in their declared order; the arguments are the button's copies.
@@ -123,7 +123,6 @@ private:
 
     std::unique_ptr<Site> site_;
     ButtonCore core_;
-    LeaveTracking tracking_;
     HookRegistry hooks_{*this, L"SkinButton", kSilentHookPolicy};
     HWND m_hWndParent = nullptr;
     forms::FontRef mFont;

@@ -37,7 +37,33 @@ TrackFunction Resolve(bool user32) {
     return track;
 }
 
+// The system's own: the window under the cursor as WindowFromPoint finds it, which is what the system
+// watches; TME_QUERY tells what it holds.
+class TheSystemsTracking final : public LeaveSystem {
+public:
+    bool CursorOver(HWND window) const override {
+        POINT cursor{};
+        return window && GetCursorPos(&cursor) && WindowFromPoint(cursor) == window;
+    }
+    bool Watches(HWND window, bool user32) const override {
+        TrackFunction track = Resolve(user32);
+        TRACKMOUSEEVENT query{sizeof(TRACKMOUSEEVENT), TME_QUERY, nullptr, 0};
+        return track && track(&query) && (query.dwFlags & TME_LEAVE) && query.hwndTrack == window;
+    }
+    void Ask(HWND window, bool user32) const override {
+        TrackFunction track = Resolve(user32);
+        if (!track) throw forms::RuntimeError(453, L"Specified DLL function not found");
+        TRACKMOUSEEVENT request{sizeof(TRACKMOUSEEVENT), TME_LEAVE, window, 0};
+        track(&request);
+    }
+};
+
 } // namespace
+
+const LeaveSystem& SystemLeaveTracking() {
+    static const TheSystemsTracking system;
+    return system;
+}
 
 bool IsFunctionExported(std::wstring_view function, std::wstring_view module, const FailureReporter& onFailure) {
     try {
@@ -62,13 +88,22 @@ void LeaveTracking::Detect(const FailureReporter& onFailure) {
 void LeaveTracking::TrackMouseLeave(HWND hwnd, const FailureReporter& onFailure) const {
     if (!m_bCanTrackLeave) return;
     try {
-        TrackFunction track = Resolve(m_bUser32Tracks);
-        if (!track) throw forms::RuntimeError(453, L"Specified DLL function not found");
-        TRACKMOUSEEVENT request{sizeof(TRACKMOUSEEVENT), TME_LEAVE, hwnd, 0};
-        track(&request);
+        // asked for a window the cursor is not over, the system answers at once or drops what it held
+        if (system->CursorOver(hwnd)) system->Ask(hwnd, m_bUser32Tracks);
     } catch (...) {
         if (onFailure) onFailure(L"TrackMouseLeave", CaughtError());
     }
+}
+
+bool LeaveTracking::OnMouseMove(HWND own, const FailureReporter& onFailure) {
+    if (!system->CursorOver(own)) return false; // captured, over another window or a child: no entry
+    if (m_bMouseInside) {
+        if (m_bCanTrackLeave && !system->Watches(own, m_bUser32Tracks)) TrackMouseLeave(own, onFailure);
+        return false;
+    }
+    m_bMouseInside = true;
+    TrackMouseLeave(own, onFailure);
+    return true;
 }
 
 } // namespace tarvolin::controls

@@ -213,6 +213,7 @@ private:
     // moving and resizing (skin_frame_mouse.cpp)
     void MoveOrResize(int button, float x, float y);
     void CreateGrips();
+    bool GripHoldsMouse() const;
     void PlaceGrips();
     void GripMouseMove(forms::PictureBox& grip, bool bottom, int button, int shift, float x, float y);
     bool OverCaptionButtons(float x) const;

@@ -26,8 +26,12 @@ LRESULT SkinFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         break;
     case WM_CAPTURECHANGED:
-        // the system took the mouse away (a menu, a switch of windows): that press gets no release here
-        if (!releasing_) m_PressedButton = -1;
+        // the system took the mouse away (a menu, a box, a switch of windows): that press gets no release
+        // here, and the next press no longer comes here to end the menu's Move or Size
+        if (!releasing_) {
+            m_PressedButton = -1;
+            m_SizeAllPointer = false;
+        }
         break;
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
@@ -176,6 +180,8 @@ void SkinFrame::MoveOrResize(int button, float x, float y) {
         return;
     }
     const long H = m_TitleBarHeight;
+    // a resize lasts while its grip holds the mouse: taken away (a box opened), its release never comes
+    if (m_ResizeMode > 0 && !GripHoldsMouse()) m_ResizeMode = 0;
     if (m_ResizeMode > 0) {
         if (x < 130) {
             x = 130;
@@ -198,6 +204,11 @@ void SkinFrame::MoveOrResize(int button, float x, float y) {
         if (!token) return;
     }
     RememberNormalRect();
+}
+
+bool SkinFrame::GripHoldsMouse() const {
+    const HWND capture = GetCapture();
+    return capture && m_GripsCreated && (capture == m_picRight->hWnd() || capture == m_picBottom->hWnd());
 }
 
 void SkinFrame::CreateGrips() {

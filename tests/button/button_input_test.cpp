@@ -19,6 +19,7 @@ struct Rig {
     FakeSite site;
     ButtonCore button{site};
     Rig() {
+        button.Tracking().m_bCanTrackLeave = true; // as the control finds it at run time
         button.MutableProperties().ButtonStyle = 5;
         button.MutableProperties().Caption = L"&Go";
         button.AssignAccessKey();
@@ -43,7 +44,10 @@ Step Drag(float x, float y) {
     return MoveWith(1, x, y);
 }
 Step Leave() {
-    return [](Rig& r) { r.button.HookMessage(WM_MOUSELEAVE, 0); };
+    return [](Rig& r) {
+        r.site.watched = false; // the system sends its notice once
+        r.button.HookMessage(WM_MOUSELEAVE, 0);
+    };
 }
 // The run time captures the mouse from a press to its release.
 Step Down(int button, float x = 10, float y = 10) {
@@ -96,7 +100,7 @@ Step ClearLog() {
 std::string Flags(const Rig& r) {
     const ButtonInputState& in = r.button.Input();
     std::string text = "state " + std::to_string(in.ButtonState);
-    if (in.m_bMouseInside) text += " inside";
+    if (r.button.Tracking().m_bMouseInside) text += " inside";
     if (in.m_bMouseDown) text += " down";
     if (in.m_bSpaceDown) text += " space";
     if (in.m_bHasFocus) text += " focus";

@@ -14,8 +14,9 @@
 
 namespace tarvolin::controls::test {
 
-// A button without a window: its surface is a memory bitmap, its events go into a log.
-class FakeSite : public ButtonSite {
+// A button without a window: its surface is a memory bitmap, its events go into a log, and it stands in
+// for the system's leave tracking.
+class FakeSite : public ButtonSite, public LeaveSystem {
 public:
     explicit FakeSite(int width = 75, int height = 25) : surface(width, height), size{width, height} {}
 
@@ -27,6 +28,7 @@ public:
     bool userMode = true;
     bool displayAsDefault = false;
     bool cursorOver = true; // the window under the cursor is the button's
+    mutable bool watched = false; // the system holds a leave request for it
     bool capture = false;
     bool alive = true;
     std::string unloadOn; // the event whose handler unloads the window
@@ -34,7 +36,7 @@ public:
     bool logArguments = false; // mouse and key events with their arguments
     int redraws = 0;
     int regions = 0;
-    int leaveRequests = 0;
+    mutable int leaveRequests = 0;
     double twipsWidth = 1125, twipsHeight = 375;
     bool controlEnabled = true;
     std::vector<std::wstring> notices;
@@ -80,8 +82,14 @@ public:
     bool RaiseKeyUp(int keyCode, int shift) override { return Raise("KeyUp", keyCode, shift); }
     void PropertyChanged(std::wstring_view name) override { notices.emplace_back(name); }
 
-    bool CursorOverOwnWindow() override { return cursorOver; }
-    void TrackMouseLeave() override { ++leaveRequests; }
+    HWND Window() override { return reinterpret_cast<HWND>(0x1234); } // never a window of the system's
+    const LeaveSystem& LeaveTracker() override { return *this; }
+    bool CursorOver(HWND) const override { return cursorOver; }
+    bool Watches(HWND, bool) const override { return watched; }
+    void Ask(HWND, bool) const override {
+        ++leaveRequests;
+        watched = true;
+    }
     bool OwnsCapture() override { return capture; }
     void TakeCapture() override { capture = true; }
     void ReleaseCapture() override { capture = false; }

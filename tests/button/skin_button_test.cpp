@@ -110,7 +110,7 @@ TEST_F(SkinButtonWindow, RestoresHooksAndDrawsTheHouseLook) {
 TEST_F(SkinButtonWindow, ClicksFromTheMouseTurningHotAndPressedAndBack) {
     MoveTo(20, 12);
     EXPECT_EQ(go_->Input().ButtonState, 1); // the hook saw the move
-    EXPECT_TRUE(go_->Input().m_bMouseInside);
+    EXPECT_TRUE(go_->Tracking().m_bMouseInside);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(20, 12));
     EXPECT_EQ(go_->Input().ButtonState, 2);
     EXPECT_EQ(Surface(1, 1), kHostBack); // the face moved onto the shadow
@@ -126,10 +126,10 @@ TEST_F(SkinButtonWindow, ClicksFromTheMouseTurningHotAndPressedAndBack) {
 
 TEST_F(SkinButtonWindow, LeavingForRealBringsTheLeaveNotice) {
     MoveTo(20, 12);
-    ASSERT_TRUE(go_->Input().m_bMouseInside);
+    ASSERT_TRUE(go_->Tracking().m_bMouseInside);
     SetCursorPos(0, 0); // the system sends WM_MOUSELEAVE asked for at the entry
-    test::PumpUntil([&] { return !go_->Input().m_bMouseInside; });
-    EXPECT_FALSE(go_->Input().m_bMouseInside);
+    test::PumpUntil([&] { return !go_->Tracking().m_bMouseInside; });
+    EXPECT_FALSE(go_->Tracking().m_bMouseInside);
     EXPECT_EQ(go_->Input().ButtonState, 0);
 }
 

@@ -638,6 +638,62 @@ TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
 }
 
 
+// The system moves or sizes a window of the window's thread, holding the mouse for it.
+bool MovingOrSizing(HWND window) {
+    GUITHREADINFO input{};
+    input.cbSize = sizeof input;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &input) && (input.flags & GUI_INMOVESIZE);
+}
+
+// A drag of the title bar under way when the monitor's "ERROR" opens (its tick runs inside the system's
+// move): the user lets go meanwhile and answers the box with a click, and the first click afterwards, on
+// the minimise button, minimises the window where the drag left it.
+TEST_F(OnlineEndToEnd, ABoxOpenedDuringATitleBarDragEndsItAndTheNextClickMinimises) {
+    RECT start{};
+    GetWindowRect(main_, &start);
+    const POINT grab = test::OnScreen(main_, 100, 20); // the bar, between the icon and the caption
+    const POINT moved{grab.x + 40, grab.y + 30};
+    // the user's first click, away from where the drag begins (or the press would make a double click),
+    // activates the window, as a drag needs it active
+    test::ClickAt(test::OnScreen(main_, 160, 20));
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }));
+    test::LeftDownAt(grab);
+    test::MoveMouseTo({grab.x + 20, grab.y + 5}); // still in the bar: the frame hands the drag to the system
+    ASSERT_TRUE(WaitUntil([&] { return MovingOrSizing(main_); })) << "the system's move runs";
+    test::MoveMouseTo(moved);
+    ASSERT_TRUE(WaitUntil([&] {
+        RECT now{};
+        GetWindowRect(main_, &now);
+        return now.left > start.left && now.top > start.top;
+    })) << "the window follows the drag";
+
+    ASSERT_TRUE(
+        rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 610; }));
+    HWND box = dialer_->WaitForWindow(L"Tarvolin", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(ShowsText(box, L"ERROR"));
+    ASSERT_TRUE(
+        rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 0; }));
+    test::LeftUpAt(moved);
+    RECT placed{};
+    GetWindowRect(main_, &placed);
+    test::ClickAt(test::CentreOf(GetDlgItem(box, IDOK)));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "the click answers it";
+
+    RECT bar{};
+    GetClientRect(main_, &bar);
+    test::ClickAt(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17)); // the minimise button's centre
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "minimised, to the tray";
+    // the tray icon's left button brings it back where it was
+    PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) && !IsIconic(main_); }));
+    RECT back{};
+    GetWindowRect(main_, &back);
+    EXPECT_TRUE(EqualRect(&back, &placed)) << "the window stays where the drag left it: " << back.left << ","
+                                           << back.top << " for " << placed.left << "," << placed.top;
+    Exit();
+}
+
 // The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
 // button, its right button (the menu closed with Esc), its menu's "时间统计" (the log window opens), or a
 // second start. The box is then the front one of the dialer's windows, in its place, and takes the Enter

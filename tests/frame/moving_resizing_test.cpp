@@ -5,6 +5,7 @@
 #include "forms/intrinsic/picture_box.h"
 #include "tests/frame/frame_fixture.h"
 #include "tests/frame/frame_mouse.h"
+#include "tests/support/box_closer.h"
 
 namespace tarvolin::test {
 namespace {
@@ -71,6 +72,32 @@ TEST_F(MovingResizing, GripsResizeDownToTheSmallestHost) {
         GripMouse(host, d.grip, WM_LBUTTONUP, d.to.x, d.to.y);
         EXPECT_EQ(host.frame().ResizeMode(), 0);
     }
+}
+
+// A box opened during a resize takes the mouse from the grip, and the grip's release never comes: the
+// resize ends with the mouse, and no later left-button move over the frame resizes the host.
+TEST_F(MovingResizing, AResizeEndsWhenABoxTakesTheMouseFromItsGrip) {
+    FrameHost host{HouseLook()};
+    MouseAt(host, WM_MOUSEMOVE, 100, 100);
+    GripMouse(host, L"m_picRight", WM_MOUSEMOVE, 298, 100);
+    GripMouse(host, L"m_picRight", WM_LBUTTONDOWN, 298, 100, MK_LBUTTON);
+    ASSERT_EQ(host.frame().ResizeMode(), 9);
+    EXPECT_TRUE(BoxUpUntil([] { return GetCapture() == nullptr; })) << "the box takes the mouse";
+    MouseAt(host, WM_MOUSEMOVE, 200, 100, MK_LBUTTON); // a later left-button move over the frame
+    EXPECT_EQ(host.form().Width(), Twips(SW));
+    EXPECT_EQ(host.frame().ResizeMode(), 0);
+}
+
+// The menu's Move or Size holds the mouse for the frame until the next press; a box that takes it ends
+// the mode and its pointer.
+TEST_F(MovingResizing, TheMenusMoveEndsWhenABoxTakesTheMouse) {
+    FrameHost host{HouseLook()};
+    host.Show();
+    host.frame().SystemMenu().Find(L"MnuSyst", 1)->Click.Raise();
+    ASSERT_EQ(host.frame().ShownPointer(), LoadCursorW(nullptr, IDC_SIZEALL));
+    EXPECT_TRUE(BoxUpUntil([] { return GetCapture() == nullptr; }));
+    EXPECT_NE(host.frame().ShownPointer(), LoadCursorW(nullptr, IDC_SIZEALL));
+    SetCursorPos(700, 500);
 }
 
 TEST_F(MovingResizing, AClampedGripShowsTheDefaultPointer) {

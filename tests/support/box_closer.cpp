@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/message_sink.h"
+
 namespace tarvolin::test {
 
 namespace {
@@ -36,6 +38,36 @@ BoxCloser::~BoxCloser() {
 
 const SeenBox& BoxCloser::seen() const {
     return boxSeen;
+}
+
+namespace {
+
+constexpr const wchar_t* kHeldBoxCaption = L"Held box";
+
+struct HeldBox {
+    const std::function<bool()>* done = nullptr;
+    DWORD start = 0, deadline = 0;
+    bool held = false, answered = false;
+};
+HeldBox held;
+
+void CALLBACK LookInsideTheBox(HWND, UINT, UINT_PTR, DWORD) {
+    HWND box = FindWindowW(L"#32770", kHeldBoxCaption);
+    if (!box || held.answered) return;
+    held.held = (*held.done)();
+    if (!held.held && GetTickCount() - held.start < held.deadline) return;
+    held.answered = true;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+}
+
+} // namespace
+
+bool BoxUpUntil(const std::function<bool()>& done, DWORD deadline) {
+    held = {&done, GetTickCount(), deadline};
+    const UINT_PTR timer = SetTimer(nullptr, 0, 20, LookInsideTheBox);
+    platform::SystemMessageSink().Show(L"A box held up by the test", kHeldBoxCaption, MB_OK);
+    KillTimer(nullptr, timer);
+    return held.held;
 }
 
 } // namespace tarvolin::test

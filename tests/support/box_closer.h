@@ -1,9 +1,11 @@
 #pragma once
 
-// BoxCloser: answers the next system message box of a caption and keeps what it showed.
+// BoxCloser: answers the next system message box of a caption and keeps what it showed. BoxUpUntil: a box
+// of the program held up while a test waits inside it.
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
 namespace tarvolin::test {
@@ -28,5 +30,10 @@ public:
 private:
     UINT_PTR timer_;
 };
+
+// A system message box of the program (the run time's own, over every window of the thread) held up until
+// done() holds inside its loop or the deadline passes, then answered with OK; true when done() held while
+// the box was up.
+bool BoxUpUntil(const std::function<bool()>& done, DWORD deadline = 30000);
 
 } // namespace tarvolin::test

@@ -51,18 +51,23 @@ LONG Normalised(LONG at, int size) {
 // press: Wine hands the X server's motion and enter events of a window to the input queue when that
 // window's process gets to them, so a loaded dialer may inject an earlier position between two inputs of
 // this batch, and a press without a point of its own would land there.
+INPUT MouseInput(POINT at, DWORD button) {
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | button;
+    input.mi.dx = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
+    input.mi.dy = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
+    return input;
+}
+
 void PressAt(POINT at, DWORD down, DWORD up) {
-    const LONG x = Normalised(at.x, GetSystemMetrics(SM_CXSCREEN));
-    const LONG y = Normalised(at.y, GetSystemMetrics(SM_CYSCREEN));
-    INPUT press[3]{};
-    const DWORD buttons[3] = {0, down, up};
-    for (int i = 0; i < 3; ++i) {
-        press[i].type = INPUT_MOUSE;
-        press[i].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | buttons[i];
-        press[i].mi.dx = x;
-        press[i].mi.dy = y;
-    }
+    INPUT press[3] = {MouseInput(at, 0), MouseInput(at, down), MouseInput(at, up)};
     SendInput(3, press, sizeof(INPUT));
+}
+
+void SendOne(POINT at, DWORD button) {
+    INPUT input = MouseInput(at, button);
+    SendInput(1, &input, sizeof(INPUT));
 }
 
 } // namespace
@@ -73,6 +78,18 @@ void ClickAt(POINT at) {
 
 void RightClickAt(POINT at) {
     PressAt(at, MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP);
+}
+
+void MoveMouseTo(POINT at) {
+    SendOne(at, 0);
+}
+
+void LeftDownAt(POINT at) {
+    SendOne(at, MOUSEEVENTF_LEFTDOWN);
+}
+
+void LeftUpAt(POINT at) {
+    SendOne(at, MOUSEEVENTF_LEFTUP);
 }
 
 void TypeKey(WORD key) {

@@ -21,6 +21,11 @@ POINT CentreOf(HWND window);
 void ClickAt(POINT at);
 // The same with the right button.
 void RightClickAt(POINT at);
+// The pointer moved to a point of the screen, and the left button pressed or released there, one input
+// each through the input queue: the steps of a drag as the user makes it.
+void MoveMouseTo(POINT at);
+void LeftDownAt(POINT at);
+void LeftUpAt(POINT at);
 // A key pressed and released through the system's input queue: the window with the keyboard focus in the
 // foreground gets it, as it gets the user's.
 void TypeKey(WORD key);

@@ -110,11 +110,11 @@ TEST_F(StripInput, TheWheel) {
 }
 
 TEST_F(StripInput, MouseEnterAtTheFirstMoveAndAgainAfterTheLeaveNotice) {
-    const LPARAM inside = MAKELPARAM(200, 80);
-    w.Send(WM_MOUSEMOVE, 0, inside);
-    w.Send(WM_MOUSEMOVE, 0, inside);
+    const POINT inside{200, 80};
+    w.MoveTo(inside);
+    w.MoveTo(inside);
     w.Send(WM_MOUSELEAVE);
-    w.Send(WM_MOUSEMOVE, 0, inside);
+    w.MoveTo(inside);
     EXPECT_EQ(events.log, (Log{"MouseMove", "MouseEnter", "MouseMove", "MouseLeave", "MouseMove", "MouseEnter"}));
 }
 
@@ -125,10 +125,10 @@ TEST_F(StripInput, CloseBoxEnterHoverAndExit) {
     const POINT outside{box.left - 3, box.top + 4}, in{box.left + 4, box.top + 4}, in2{box.left + 5, box.top + 5};
     const COLORREF normal = w.Surface(box.left + 1, box.bottom - 2);
     for (POINT pt : {outside, in, in2})
-        w.Send(WM_MOUSEMOVE, 0, At(pt));
+        w.MoveTo(pt);
     const COLORREF dark = w.Surface(box.left + 1, box.bottom - 2);
     for (POINT pt : {outside, outside})
-        w.Send(WM_MOUSEMOVE, 0, At(pt));
+        w.MoveTo(pt);
     std::erase(events.log, "MouseMove");
     EXPECT_EQ(events.log, (Log{"MouseEnter", "ControlBoxEnter", "ControlBoxHover", "ControlBoxExit"}));
     EXPECT_NE(dark, normal) << "the hovered box darkens to its bottom";

@@ -99,6 +99,13 @@ LRESULT StripWindow::Send(UINT msg, WPARAM wParam, LPARAM lParam) const {
     return SendMessageW(control_->hWnd(), msg, wParam, lParam);
 }
 
+void StripWindow::MoveTo(POINT at) const {
+    POINT screen = at;
+    ClientToScreen(control_->hWnd(), &screen);
+    SetCursorPos(screen.x, screen.y);
+    Send(WM_MOUSEMOVE, 0, MAKELPARAM(at.x, at.y));
+}
+
 void StripWindow::Click(POINT at, int button) const {
     const UINT down = button == 1 ? WM_LBUTTONDOWN : WM_RBUTTONDOWN;
     const WPARAM held = button == 1 ? MK_LBUTTON : MK_RBUTTON;

@@ -48,6 +48,9 @@ public:
     POINT TabPoint(long i) const;
     double PageLeft(long tab) const;
     LRESULT Send(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0) const;
+    // A mouse move over a point of the strip, the real pointer put there first: the strip asks the
+    // system which window the pointer is over.
+    void MoveTo(POINT at) const;
     void Click(POINT at, int button = 1) const;
     void Key(UINT key, int shift = 0) const;
     COLORREF Surface(int x, int y) const;

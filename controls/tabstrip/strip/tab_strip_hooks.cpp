@@ -49,8 +49,7 @@ void TabStrip::pOwnWindowMessage(bool bBefore, UINT uMsg, WPARAM wParam, LPARAM 
     }
     switch (uMsg) {
     case WM_MOUSEMOVE: {
-        if (!m_tracking.m_bMouseInside) {
-            m_tracking.OnMouseMove(site_.Window());
+        if (m_tracking.OnMouseMove(site_.Window())) {
             MouseEnter.Raise();
             if (!site_.Alive()) return;
         }

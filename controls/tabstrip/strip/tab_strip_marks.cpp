@@ -157,10 +157,13 @@ void TabStrip::TimerEvent() {
         if (!Marked(look_.TabTheme)) return;
         POINT pt{};
         GetCursorPos(&pt);
-        if (const HWND hwnd = site_.Window()) ScreenToClient(hwnd, &pt);
+        const HWND hwnd = site_.Window();
+        if (hwnd) ScreenToClient(hwnd, &pt);
         m_ptCursor = pt;
         const RECT& r = m_rcMark;
-        if (pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom) return;
+        // on the mark, and over the strip itself: not over a box in front, nor a window hidden or disabled
+        const bool onStrip = !hwnd || m_tracking.CursorOver(hwnd);
+        if (onStrip && pt.x >= r.left && pt.x <= r.right && pt.y >= r.top && pt.y <= r.bottom) return;
         pSetHoverTimer(0);
         m_bMarkDrawn = false;
         pDrawOverXOred();

@@ -1,0 +1,165 @@
+// A box of the program that opens while the mouse drags a window ends the drag: the system's move loop,
+// which goes on under Wine once the box has taken the mouse, and a capture. Real input through the input
+// queue; the box opened by a tick inside the move, as the monitor's "ERROR" opens.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+
+#include "forms/form.h"
+#include "tests/support/box_closer.h"
+#include "tests/support/screen.h"
+#include "tests/support/wait.h"
+
+namespace tarvolin::test {
+namespace {
+
+// A window that a left press drags as a title bar does (the frame sends it WM_NCLBUTTONDOWN with HTCAPTION,
+// and the system's move runs until the button is up), and that counts the clicks it gets otherwise.
+class DraggedWindow {
+public:
+    DraggedWindow() {
+        static const ATOM atom = [] {
+            WNDCLASSW wc{};
+            wc.lpfnWndProc = &DraggedWindow::Proc;
+            wc.hInstance = GetModuleHandleW(nullptr);
+            wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(GRAY_BRUSH));
+            wc.lpszClassName = L"TarvolinDraggedWindow";
+            return RegisterClassW(&wc);
+        }();
+        hwnd_ = CreateWindowExW(0, MAKEINTATOM(atom), L"Dragged", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), this);
+        SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~DraggedWindow() { DestroyWindow(hwnd_); }
+    DraggedWindow(const DraggedWindow&) = delete;
+    DraggedWindow& operator=(const DraggedWindow&) = delete;
+
+    HWND get() const { return hwnd_; }
+    RECT Place() const {
+        RECT r;
+        GetWindowRect(hwnd_, &r);
+        return r;
+    }
+    bool dragging = false, dragged = false; // the move runs; it has returned
+    int presses = 0, releases = 0;          // the clicks after the drag
+    std::function<void()> afterDrag;
+
+private:
+    static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<DraggedWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (self && msg == WM_LBUTTONDOWN) {
+            if (self->dragged || self->dragging) {
+                ++self->presses;
+                return 0;
+            }
+            self->dragging = true;
+            SendMessageW(hwnd, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+            self->dragging = false;
+            self->dragged = true;
+            if (self->afterDrag) self->afterDrag();
+            return 0;
+        }
+        if (self && msg == WM_LBUTTONUP && self->dragged) ++self->releases;
+        return DefWindowProcW(hwnd, msg, wParam, lParam);
+    }
+
+    HWND hwnd_;
+};
+
+bool LeftButtonUp() {
+    return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
+}
+
+class BoxEndsDrags : public ::testing::Test {
+protected:
+    void TearDown() override {
+        LeftUpAt({700, 500});
+        SetCursorPos(700, 500);
+    }
+
+    // Presses on the window and drags it 40 pixels right; while the move runs, a tick opens a box, the
+    // user lets go of the button meanwhile and answers it, then clicks elsewhere in the window: afterBox
+    // runs in the tick once the box is answered, and gives that click. The place where the box found the
+    // window.
+    RECT DragAndClickAfterABox(DraggedWindow& window, const std::function<void()>& afterBox) {
+        RECT placeAtBox{};
+        bool released = false;
+        Later move(100, [&] { MoveMouseTo({190, 120}); });
+        Later box(400, [&] {
+            placeAtBox = window.Place();
+            EXPECT_TRUE(window.dragging) << "the box opens inside the move";
+            BoxUpUntil([&] {
+                if (!released) {
+                    released = true;
+                    LeftUpAt({190, 120});
+                }
+                return LeftButtonUp();
+            });
+            afterBox();
+        });
+        // should the move go on, the test ends it, after a time no loaded machine needs
+        Later stop(kLongDeadline, [&] {
+            if (window.dragging) PostMessageW(window.get(), WM_LBUTTONUP, 0, 0);
+        });
+        MoveMouseTo({150, 120});
+        LeftDownAt({150, 120});
+        EXPECT_TRUE(PumpUntil([&] { return window.dragged && window.releases == 1; }))
+            << "the click reaches the window";
+        EXPECT_FALSE(stop.Ran()) << "the move went on after the box";
+        EXPECT_EQ(window.presses, 1);
+        return placeAtBox;
+    }
+};
+
+void ClickElsewhereInIt() {
+    ClickAt({250, 250}); // the move, had it gone on, would take the pointer's way there
+}
+
+TEST_F(BoxEndsDrags, TheMoveEndsWithTheBoxAndTheFirstClickAfterItClicks) {
+    DraggedWindow window;
+    RECT afterMove{};
+    window.afterDrag = [&] { afterMove = window.Place(); };
+    const RECT atBox = DragAndClickAfterABox(window, ClickElsewhereInIt);
+    EXPECT_EQ(atBox.left, 140) << "the window followed the drag until the box opened";
+    EXPECT_TRUE(EqualRect(&afterMove, &atBox)) << "the move ended where the box found it";
+    const RECT now = window.Place();
+    EXPECT_TRUE(EqualRect(&now, &atBox)) << "and the click left it there: " << now.left << "," << now.top;
+}
+
+// The tick runs a loop of its own after the box (as a speed measurement lets pending messages run), which
+// takes whatever was queued, the release made while the box was up too.
+TEST_F(BoxEndsDrags, TheMoveEndsAlsoWhenALoopOfTheTickRunsAfterTheBox) {
+    DraggedWindow window;
+    TickCounter ticks(50); // the program's timers go on meanwhile
+    const RECT atBox = DragAndClickAfterABox(window, [] {
+        PumpUntil([] { return true; });
+        ClickElsewhereInIt();
+    });
+    const RECT now = window.Place();
+    EXPECT_TRUE(EqualRect(&now, &atBox)) << now.left << "," << now.top;
+}
+
+// A window kept behind a box must not keep the mouse, or the clicks meant for the box would go to it: a
+// control of a window the box disables, as a frame holds it for a pressed caption button.
+TEST_F(BoxEndsDrags, AnOpeningBoxTakesTheCaptureFromTheWindowsBehindIt) {
+    DraggedWindow window;
+    HWND control = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 10, 50, 20, window.get(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+    forms::Form box{L"Box"};
+    box.SetCaption(L"盒子");
+    HWND heldDuringBox = control;
+    Later inside(50, [&] {
+        heldDuringBox = GetCapture();
+        box.Hide();
+    });
+    SetCapture(control);
+    box.Show(true);
+    ASSERT_TRUE(inside.Ran());
+    EXPECT_EQ(heldDuringBox, nullptr);
+    box.Unload();
+}
+
+} // namespace
+} // namespace tarvolin::test
