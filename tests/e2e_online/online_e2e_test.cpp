@@ -849,7 +849,7 @@ TEST_F(WindowsInFront, TheLogWindowStaysInFrontOfTheMainWindowItHoldsWhateverBri
     ASSERT_NE(log, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) == FALSE; }));
     for (bool hidden : {true, false}) {
-        for (Way way : {Way::LeftClick, Way::RightClick, Way::Setup, Way::SecondStart}) {
+        for (Way way : {Way::LeftClick, Way::RightClick, Way::LogWindow, Way::Setup, Way::SecondStart}) {
             SCOPED_TRACE(::testing::Message() << (hidden ? "from the tray" : "in sight") << ", way "
                                               << static_cast<int>(way));
             if (hidden && IsWindowVisible(main_)) HideToTray();
@@ -883,7 +883,8 @@ TEST_F(WindowsInFront, TheTrayMenuClosedOverNothingInSightLeavesTheKeyboardWithT
     Exit();
 }
 
-// The hand entry has no taskbar button: once the log window covers it, "添 加" is the way back to it.
+// The hand entry has no taskbar button: once the log window covers it, "添 加" is the way back to it; the log
+// window asked for again comes back over it.
 TEST_F(WindowsInFront, AddBringsTheCoveredHandEntryToTheFrontWithTheKeyboard) {
     HWND log = OpenLogWindow();
     ASSERT_NE(log, nullptr);
@@ -903,6 +904,10 @@ TEST_F(WindowsInFront, AddBringsTheCoveredHandEntryToTheFrontWithTheKeyboard) {
     test::ClickAt(test::CentreOf(buttons[1]));
     ExpectInFrontWithTheKeyboard(entry);
     EXPECT_TRUE(Above(entry, log));
+    // and the tray menu's "时间统计" brings the open log window back over it
+    EXPECT_EQ(ComeToLook(Way::LogWindow), log);
+    ExpectInFrontWithTheKeyboard(log);
+    EXPECT_TRUE(Above(log, entry));
     const std::vector<HWND> windows = dialer_->Windows();
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](HWND w) { return TitleOf(w) == L"添加数据"; }), 1)
         << "the same hand entry";
