@@ -93,8 +93,12 @@ HWND HolderInFront(HWND window) {
 }
 
 void KeepHeldWindowsDisabled() {
+    // taken first: a window's WM_ENABLE runs code of the program's, which may take or end holds
+    std::vector<HWND> held;
     for (const HoldRecord& record : Records())
-        if (IsWindow(record.held) && IsWindowEnabled(record.held)) EnableWindow(record.held, FALSE);
+        held.push_back(record.held);
+    for (HWND window : held)
+        if (IsHeld(window) && IsWindow(window) && IsWindowEnabled(window)) EnableWindow(window, FALSE);
 }
 
 } // namespace tarvolin::platform
