@@ -67,7 +67,7 @@ void Form::Load() {
         throw RuntimeError(kInvalidProcedureCall, L"The window of " + name_ + L" cannot be created", name_);
     }
     if (icon_) SetIcon(icon_);
-    if (!enabled_) EnableWindow(hWnd(), FALSE);
+    if (!enabled_) ownHold_ = platform::WindowHold(hWnd());
     try {
         AddDefinedControls();
         CreateControls();
@@ -116,6 +116,8 @@ bool Form::Unload(UnloadMode mode) {
 }
 
 void Form::DestroyAfterUnload() {
+    // the forms it held are enabled before its window goes, or the system activates another program
+    ReleaseHolds();
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
         Control& control = **it;
         DispatchScope scope(control);
@@ -176,13 +178,6 @@ void Form::NotifyAmbient(const std::wstring& name) {
         control->AmbientChanged(name);
         if (!token) return;
     }
-}
-
-bool Form::Enabled() const { return hWnd() ? IsWindowEnabled(hWnd()) != FALSE : enabled_; }
-
-void Form::SetEnabled(bool enabled) {
-    enabled_ = enabled;
-    if (hWnd()) EnableWindow(hWnd(), enabled);
 }
 
 Control& Form::AddControl(std::unique_ptr<Control> control, std::wstring name, int index, ControlContainer* container) {

@@ -17,6 +17,7 @@
 #include "forms/property_bag.h"
 #include "forms/window.h"
 #include "platform/open_boxes.h"
+#include "platform/window_holds.h"
 
 namespace tarvolin::forms {
 
@@ -53,7 +54,8 @@ public:
     bool Loaded() const { return loaded_; }
     // Loads when needed and shows. Modal: disables the program's other windows and runs a message
     // loop until the form is hidden or unloaded. The owner (or, modal, the active form) keeps the
-    // form above it. Shown while a box is up, the form waits behind the box (BringOpenBoxesForward).
+    // form above it. Not modal, the form comes to the front with the keyboard, also when it was in sight
+    // already, unless it waits behind what holds it: a box up, a form that keeps it disabled (BringForward).
     void Show(bool modal = false, Form* owner = nullptr);
     void Hide();
     // QueryUnload(cancel, mode), Unload(cancel), the controls' Terminate, then the window goes.
@@ -108,8 +110,13 @@ public:
     // An OLE colour (a system-colour index with the top bit set); painted on WM_ERASEBKGND.
     OleColor BackColor() const { return backColor_; }
     void SetBackColor(OleColor oleColor);
+    // False also while something holds the window disabled (a box, a form that keeps it behind itself);
+    // SetEnabled(true) ends only the form's own hold.
     bool Enabled() const;
     void SetEnabled(bool enabled);
+    // Keeps the other form disabled until this one unloads, and stands in front of it meanwhile (it takes it
+    // as its owner), as a box stands in front of the window it was opened over.
+    void KeepDisabledBehind(Form& other);
     OleColor ForeColor() const { return foreColor_; }
     void SetForeColor(OleColor oleColor);
     // The font object the controls take as their ambient font (each a copy of it).
@@ -195,6 +202,7 @@ private:
     void RunModalLoop();
     void EndModal();
     void DestroyAfterUnload();
+    void ReleaseHolds();
     void NotifyAmbient(const std::wstring& name);
     void UpdateToolTip(Control& control);
     void RelayToolTip(HWND from, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -226,8 +234,9 @@ private:
     bool shownOnce_ = false;
     bool placing_ = false;
     int resizeCount_ = 0;
-    std::vector<HWND> disabledByModal_;
     std::optional<platform::OpenBox> openBox_;  // while it is up as a modal box
+    platform::WindowHold ownHold_;              // while Enabled is False
+    std::vector<platform::WindowHold> holds_;   // the forms it keeps disabled behind itself
     HWND toolTip_ = nullptr;
     HWND lastFocus_ = nullptr;
     static constexpr UINT kFocusCheckMessage = WM_APP + 1; // posted by CheckFocusInSightLater

@@ -8,12 +8,8 @@ void Form::RunModal() {
     if (modal_) return;
     modal_ = true;
     openBox_.emplace(hWnd());
-    for (Form* other : LoadedForms()) {
-        if (other != this && other->hWnd() && IsWindowEnabled(other->hWnd())) {
-            disabledByModal_.push_back(other->hWnd());
-            EnableWindow(other->hWnd(), FALSE);
-        }
-    }
+    for (Form* other : LoadedForms())
+        if (other != this) openBox_->Hold(other->hWnd());
     RunModalLoop();
     EndModal();
 }
@@ -35,10 +31,8 @@ void Form::RunModalLoop() {
 void Form::EndModal() {
     if (!modal_) return;
     modal_ = false;
-    // enable the others before this window goes, or the system activates another program
-    for (HWND other : disabledByModal_)
-        if (IsWindow(other)) EnableWindow(other, TRUE);
-    disabledByModal_.clear();
+    // the others are enabled before this window goes (but those something else holds), or the system activates
+    // another program
     openBox_.reset();
     // the modal loop may be waiting in GetMessage with nothing else to come: wake it to see it is done
     PostThreadMessageW(GetCurrentThreadId(), WM_NULL, 0, 0);

@@ -113,8 +113,11 @@ WindowState Form::GetWindowState() const {
 void Form::SetWindowState(WindowState state) {
     windowState_ = state;
     if (!Visible()) return;  // applied when shown
-    ShowWindow(hWnd(), state == WindowState::Minimized   ? SW_MINIMIZE
+    // a window held disabled takes no activation (a maximised one is restored only by a restore, which does)
+    const bool held = !IsWindowEnabled(hWnd());
+    ShowWindow(hWnd(), state == WindowState::Minimized   ? (held ? SW_SHOWMINNOACTIVE : SW_MINIMIZE)
                        : state == WindowState::Maximized ? SW_MAXIMIZE
+                       : held && !IsZoomed(hWnd())       ? SW_SHOWNOACTIVATE
                                                          : SW_RESTORE);
 }
 

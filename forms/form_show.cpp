@@ -1,5 +1,7 @@
 #include "forms/form.h"
 
+#include "forms/front_window.h"
+
 namespace tarvolin::forms {
 
 void Form::Show(bool modal, Form* owner) {
@@ -19,9 +21,11 @@ void Form::Show(bool modal, Form* owner) {
     const bool wasVisible = Visible();
     int command = SW_SHOW;
     if (!wasVisible) {
-        command = windowState_ == WindowState::Minimized   ? SW_SHOWMINIMIZED
+        // a window held disabled takes no activation: what holds it takes the foreground (BringForward)
+        const bool held = !IsWindowEnabled(hWnd());
+        command = windowState_ == WindowState::Minimized   ? (held ? SW_SHOWMINNOACTIVE : SW_SHOWMINIMIZED)
                   : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
-                                                           : SW_SHOWNORMAL;
+                                                           : (held ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);
     }
     ShowWindow(hWnd(), command);
     if (!token) return;
@@ -38,7 +42,7 @@ void Form::Show(bool modal, Form* owner) {
         }
     }
     if (!modal) {
-        platform::BringOpenBoxesForward(hWnd());  // a box up before it stays in front of it
+        BringForward(hWnd());  // also a form in sight already: the user asked for it
         return;
     }
     RunModal();
@@ -55,10 +59,7 @@ bool Form::HandleComeForward() {
     const AliveToken token = Token();
     ComeForward.Raise();
     if (!token || !Visible()) return false;
-    // a box the form has open stays in front of it
-    if (platform::BringOpenBoxesForward(hWnd())) return true;
-    HWND front = GetLastActivePopup(hWnd());
-    SetForegroundWindow(front && IsWindowVisible(front) ? front : hWnd());
+    BringForward(hWnd());
     return true;
 }
 

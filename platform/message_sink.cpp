@@ -15,12 +15,14 @@ SystemMessageSink g_systemSink;
 MessageSink* g_current = &g_systemSink;
 
 // Registers a system box for the length of the call, its window caught as the system makes it: the first
-// dialog window made on this thread after the call began.
+// dialog window made on this thread after the call began. It holds every window of the thread meanwhile.
 class SystemBoxScope {
 public:
     SystemBoxScope()
         : awaitedBefore_(std::exchange(Awaited(), this)),
-          hook_(SetWindowsHookExW(WH_CBT, &SystemBoxScope::CatchWindow, nullptr, GetCurrentThreadId())) {}
+          hook_(SetWindowsHookExW(WH_CBT, &SystemBoxScope::CatchWindow, nullptr, GetCurrentThreadId())) {
+        EnumThreadWindows(GetCurrentThreadId(), &SystemBoxScope::HoldWindow, reinterpret_cast<LPARAM>(&box_));
+    }
     ~SystemBoxScope() {
         hook_.reset();
         if (Awaited() == this) Awaited() = awaitedBefore_;
@@ -32,6 +34,10 @@ private:
     static SystemBoxScope*& Awaited() {
         static SystemBoxScope* awaited = nullptr;
         return awaited;
+    }
+    static BOOL CALLBACK HoldWindow(HWND window, LPARAM box) {
+        reinterpret_cast<OpenBox*>(box)->Hold(window);
+        return TRUE;
     }
     static LRESULT CALLBACK CatchWindow(int code, WPARAM wParam, LPARAM lParam) {
         HWND created = reinterpret_cast<HWND>(wParam);
@@ -52,9 +58,9 @@ private:
 
 int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, UINT flags) {
     const std::wstring textZ(text), captionZ(caption);
-    // no owner and task-modal: the whole program waits for the box, whichever window is up or hidden; a
-    // window of the program shown meanwhile takes it over as its owner (BringOpenBoxesForward)
-    if (!(flags & (MB_SYSTEMMODAL | MB_TASKMODAL))) flags |= MB_TASKMODAL;
+    // no owner: the whole program waits for the box, whichever window is up or hidden, held disabled by it (a
+    // task-modal box would enable as it ends what it found enabled, whatever holds it then); a window of the
+    // program shown meanwhile takes it over as its owner (BringOpenBoxesForward)
     SystemBoxScope box;
     return MessageBoxW(nullptr, textZ.c_str(), captionZ.c_str(), flags);
 }

@@ -1,6 +1,9 @@
 #include "platform/open_boxes.h"
 
 #include <algorithm>
+#include <iterator>
+
+#include "platform/foreground.h"
 
 #include "platform/box_ends_drags.h"
 
@@ -18,33 +21,26 @@ bool InSight(HWND window) {
     return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
 }
 
-// The newest box in sight: the one in front.
-HWND FrontBox() {
+// A window of the program that stays disabled had the keyboard given back to it (the dialog manager activates
+// a box's owner as the box ends): the box in front, or the window holding it, takes it instead.
+void KeyboardLeavesAHeldWindow() {
+    HWND foreground = GetForegroundWindow();
+    if (!foreground || IsWindowEnabled(foreground) ||
+        GetWindowThreadProcessId(foreground, nullptr) != GetCurrentThreadId())
+        return;
+    HWND front = FrontOpenBox();
+    if (!front) front = HolderInFront(foreground);
+    if (front) SetForegroundWindow(front);
+}
+
+} // namespace
+
+HWND FrontOpenBox() {
     const auto& boxes = Boxes();
     for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
         if (InSight((*box)->Window())) return (*box)->Window();
     return nullptr;
 }
-
-void TakeForeground(HWND box) {
-    SetForegroundWindow(box);
-    // the keyboard follows a change of focus to the box's own window (Wine's X11 driver moves the X focus only
-    // then); its control takes the focus back
-    HWND focus = GetFocus();
-    SetFocus(nullptr);
-    SetFocus(box);
-    if (focus && IsChild(box, focus)) SetFocus(focus);
-}
-
-UINT_PTR g_takeAgain = 0;
-
-void CALLBACK TakeForegroundAgain(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    g_takeAgain = 0;
-    if (HWND box = FrontBox()) TakeForeground(box);
-}
-
-} // namespace
 
 OpenBox::OpenBox(HWND window) : window_(window) {
     EndDragsForBox(window);
@@ -58,25 +54,30 @@ OpenBox::~OpenBox() {
     if (!boxes.empty()) {
         // the box that closes last keeps them: the bottom one, as modal loops end from the top down
         auto& kept = boxes.front()->keptBehind_;
-        kept.insert(kept.end(), keptBehind_.begin(), keptBehind_.end());
-        return;
+        std::move(keptBehind_.begin(), keptBehind_.end(), std::back_inserter(kept));
     }
-    for (HWND window : keptBehind_)
-        if (IsWindow(window)) EnableWindow(window, TRUE);
+    keptBehind_.clear();
+    holds_.clear();
+    // whatever enabled a window meanwhile, one that something still holds stays disabled
+    KeepHeldWindowsDisabled();
+    KeyboardLeavesAHeldWindow();
+}
+
+void OpenBox::Hold(HWND window) {
+    if (window && window != window_) holds_.emplace_back(window);
 }
 
 bool BringOpenBoxesForward(HWND window) {
     const auto& boxes = Boxes();
     if (boxes.empty()) return false;
     window = GetAncestor(window, GA_ROOT); // a menu's owner may be a control of it
-    // a box's own menu or show: it stands over what it stands over already
-    if (std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->window_ == window; }))
-        return true;
-    HWND under = InSight(window) ? window : nullptr;
+    // a box's own menu: it stands over what it stands over already
+    const bool boxItself =
+        std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->window_ == window; });
+    HWND under = !boxItself && InSight(window) ? window : nullptr;
     if (under && IsWindowEnabled(under)) {
         // shown after the boxes disabled the program's windows: it waits behind them like the others
-        EnableWindow(under, FALSE);
-        boxes.front()->keptBehind_.push_back(under);
+        boxes.front()->keptBehind_.emplace_back(under);
     }
     HWND front = nullptr;
     for (const OpenBox* box : boxes) {
@@ -90,10 +91,7 @@ bool BringOpenBoxesForward(HWND window) {
     }
     if (front) {
         SetForegroundWindow(front);
-        // The click that brought the window back (on the tray icon) gave the foreground to the shell, and under
-        // Wine the news of it may still be on its way to this thread, to hand the foreground to the desktop
-        // once it arrives: the box takes it again once the messages pending now have run.
-        if (!g_takeAgain) g_takeAgain = SetTimer(nullptr, 0, 0, &TakeForegroundAgain);
+        TakeForegroundAgainSoon(&FrontOpenBox);
     }
     return true;
 }

@@ -20,9 +20,8 @@ constexpr int kDataColumn = 5;
 
 } // namespace
 
-ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
-    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), mainWindow_(mainWindow),
-      clock_(clock) {
+ForName::ForName(UsageLog log, platform::Clock& clock)
+    : Form(L"ForName", ForNameDefinition()), log_(log), listing_(std::move(log)), clock_(clock) {
     LoadEvent.Connect([this] {
         Get<controls::SkinButton>(L"cmdSearch").Click.Connect([this] { cmdSearch_Click(); });
         Get<controls::SkinButton>(L"cmdAdd").Click.Connect([this] { cmdAdd_Click(); });
@@ -30,10 +29,8 @@ ForName::ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock)
         Get<controls::SkinButton>(L"cmdExit").Click.Connect([this] { cmdExit_Click(); });
         ReadWholeLog();
     });
-    UnloadEvent.Connect([this](bool&) {
-        if (mainWindow_ && mainWindow_->Loaded()) mainWindow_->SetEnabled(true);
-        listing_.Release();  // a closed window keeps no records
-    });
+    // a closed window keeps no records; the main window it keeps behind itself is enabled as its window goes
+    UnloadEvent.Connect([this](bool&) { listing_.Release(); });
 }
 
 ForName::~ForName() = default;

@@ -23,11 +23,12 @@ class ForAdds;
 
 // The usage-log window: the records in a grid with their count and total duration, a filter by the
 // year, month and day of their start, a delete of the selected record, and the way to the hand entry.
-// The object outlives its window: the hand entry reloads it even while it is closed.
+// The object outlives its window: the hand entry reloads it even while it is closed. The main window that
+// shows it waits disabled behind it until it unloads (KeepDisabledBehind).
 class ForName final : public forms::Form {
 public:
-    // mainWindow is enabled again when this window unloads; nullptr for none. The clock is the hand entry's.
-    ForName(UsageLog log, forms::Form* mainWindow, platform::Clock& clock);
+    // The clock is the hand entry's.
+    ForName(UsageLog log, platform::Clock& clock);
     ~ForName() override;
 
     // Reads the whole table again into the grid, count and total; loads the window (hidden) when it
@@ -53,7 +54,6 @@ private:
 
     UsageLog log_;
     UsageLogListing listing_;
-    forms::Form* mainWindow_;
     platform::Clock& clock_;
     std::unique_ptr<ForAdds> addWindow_;
 };

@@ -15,6 +15,7 @@
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/do_events.h"
+#include "forms/front_window.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
@@ -99,7 +100,7 @@ ForMain::ForMain(ModConnect& connect, UsageLogWriter& writer, platform::Clock& c
       online_(onlineView_, connect, writer, clock, &SaveAccount), displayView_(*this, online_, connect, clock),
       timed_(timedView_, clock), entries_(entryView_, connect, &SaveAccount) {
     g_current = this;
-    logWindow_ = std::make_unique<ForName>(writer.Log(), this, clock);
+    logWindow_ = std::make_unique<ForName>(writer.Log(), clock);
     SetIcon(LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_TARVOLIN)));
     LoadEvent.Connect([this] {
         BindControlEvents();
@@ -248,11 +249,13 @@ void ForMain::Form_MouseMove(int, int, float X, float) {
         RestoreCentred();
         forms::DoEvents();
     } else if (message == WM_RBUTTONUP) {
-        // a tray menu closes at a click elsewhere only when its owner is the foreground window
-        SetForegroundWindow(hWnd());
+        // a tray menu closes at a click elsewhere only when its owner is the foreground window; while the main
+        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it
+        HWND owner = forms::WindowInFront(hWnd());
+        SetForegroundWindow(owner);
         POINT at;
         GetCursorPos(&at);
-        Menu().MenuTray.Popup(hWnd(), at);
+        Menu().MenuTray.Popup(owner, at);
     }
 }
 
@@ -320,9 +323,12 @@ ForName& ForMain::LogWindow() {
 }
 
 void ForMain::ComTimeData_Click() {
-    // shown without an owner, so that it stays up while the main window hides to the tray
+    // shown without an owner, so that it stays up while the main window hides to the tray; asked for while
+    // open, it comes to the front
     logWindow_->Show();
-    SetEnabled(false);
+    // disabled until the log window unloads, whatever else holds it meanwhile; the log window stands in front
+    // of it as a box does
+    logWindow_->KeepDisabledBehind(*this);
 }
 
 PhonebookEntries& ForMain::Entries() {

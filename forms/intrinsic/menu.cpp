@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "forms/error.h"
+#include "forms/front_window.h"
 #include "platform/handles.h"
-#include "platform/open_boxes.h"
 
 namespace tarvolin::forms {
 
@@ -93,8 +93,9 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it
     PostMessageW(owner, WM_NULL, 0, 0);
-    // its owner took the foreground for it: a box up takes it back
-    platform::BringOpenBoxesForward(owner);
+    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
+    // it on
+    HandOnForeground(owner);
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();

@@ -695,14 +695,14 @@ TEST_F(OnlineEndToEnd, ABoxOpenedDuringATitleBarDragEndsItAndTheNextClickMinimis
 }
 
 // The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
-// button, its right button (the menu closed with Esc), its menu's "时间统计" (the log window opens), or a
-// second start. The box is then the front one of the dialer's windows, in its place, and takes the Enter
+// button, its right button (the menu closed with Esc), its menu's "时间统计" (the log window opens) or
+// "软件设置", or a second start. The box is then the front one of the dialer's windows, in its place, and takes the Enter
 // key; the window that came back waits behind it until it is closed.
 // The same for the log's box and for the "ERROR" of a connection list that cannot be read.
 class BoxBehindTheTray : public OnlineEndToEnd {
 protected:
     enum class Kind { Log, List };
-    enum class Way { LeftClick, RightClick, LogWindow, SecondStart };
+    enum class Way { LeftClick, RightClick, LogWindow, Setup, SecondStart };
 
     void HideToTray() {
         PostMessageW(main_, WM_CLOSE, 0, 0);
@@ -768,11 +768,16 @@ protected:
             return main_;
         case Way::RightClick:
         case Way::LogWindow:
+        case Way::Setup:
             PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_RBUTTONUP, 0));
             EXPECT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; }));
-            test::TypeKey(way == Way::RightClick ? VK_ESCAPE : 'T');
+            test::TypeKey(way == Way::RightClick ? VK_ESCAPE : way == Way::Setup ? 'S' : 'T');
             EXPECT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
             if (way == Way::RightClick) return nullptr;
+            if (way == Way::Setup) {
+                EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+                return main_;
+            }
             EXPECT_TRUE(WaitUntil([&] { return LogWindow() && IsWindowVisible(LogWindow()); }));
             return LogWindow();
         case Way::SecondStart: {
@@ -791,7 +796,7 @@ protected:
 
 TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEnterKey) {
     for (Kind kind : {Kind::Log, Kind::List}) {
-        for (Way way : {Way::LeftClick, Way::RightClick, Way::LogWindow, Way::SecondStart}) {
+        for (Way way : {Way::LeftClick, Way::RightClick, Way::LogWindow, Way::Setup, Way::SecondStart}) {
             SCOPED_TRACE(::testing::Message() << (kind == Kind::Log ? "the log's box" : "\"ERROR\"") << ", way "
                                               << static_cast<int>(way));
             if (IsWindowVisible(main_)) HideToTray();
@@ -801,12 +806,13 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
             GetWindowRect(box, &placed);
 
             HWND back = ComeToLook(way);
-            EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
-                << "in front: " << TitleOf(FrontWindow());
+            // the window that came back may be in sight a moment before the box takes it as its owner
+            EXPECT_TRUE(WaitUntil([&] {
+                return FrontWindow() == box && GetForegroundWindow() == box && (!back || GetWindow(box, GW_OWNER) == back);
+            })) << "in front: " << TitleOf(FrontWindow()) << ", owner: " << TitleOf(GetWindow(box, GW_OWNER));
             GetWindowRect(box, &after);
             EXPECT_TRUE(EqualRect(&placed, &after)) << "in its place";
             if (back) {
-                EXPECT_EQ(GetWindow(box, GW_OWNER), back);
                 EXPECT_FALSE(IsWindowEnabled(back));
             }
 
@@ -823,7 +829,211 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
         }
     }
     Exit();
-    EXPECT_EQ(Ends().size(), 4u) << "the stored ends of the log's runs";
+    EXPECT_EQ(Ends().size(), 5u) << "the stored ends of the log's runs";
+}
+
+// Whether a stands above b among the top-level windows.
+bool Above(HWND a, HWND b) {
+    for (HWND below = GetWindow(a, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
+        if (below == b) return true;
+    return false;
+}
+
+// Whether the window is the foreground window and holds its thread's focus, itself or by a control: where the
+// keys go.
+bool HasKeyboard(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    if (GetForegroundWindow() != window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
+        return false;
+    return info.hwndFocus && (info.hwndFocus == window || IsChild(window, info.hwndFocus));
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// The log window opened from the main window, and the main window brought forward while it is open, alone or
+// with a box up: the log window stands in front of the main window it holds disabled, the box in front of
+// both, and the main window is usable again when the last of them has closed.
+class WindowsInFront : public BoxBehindTheTray {
+protected:
+    // "上网时间..." (1095 x 330 twips) clicked as the user clicks it.
+    HWND OpenLogWindow() {
+        const std::vector<HWND> button = ChildrenOfSize(main_, L"TarvolinUserControl", 73, 22);
+        EXPECT_EQ(button.size(), 1u);
+        if (button.empty()) return nullptr;
+        test::ClickAt(test::CentreOf(button.front()));
+        if (!WaitUntil([&] { return LogWindow() && IsWindowVisible(LogWindow()); })) return nullptr;
+        return LogWindow();
+    }
+    // The log window's buttons (1455 x 375 twips), top to bottom: "查 询", "添 加", "删 除", "退 出".
+    static std::vector<HWND> LogButtons(HWND log) { return ChildrenOfSize(log, L"TarvolinUserControl", 97, 25); }
+    void CloseLogWindow(HWND log) {
+        const std::vector<HWND> buttons = LogButtons(log);
+        ASSERT_EQ(buttons.size(), 4u);
+        test::ClickAt(test::CentreOf(buttons[3]));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(log) || !IsWindowVisible(log); }));
+    }
+    // A failed dial's message over the main window, which stays up while the ticks run.
+    HWND FailedDialBox() {
+        AnswerDials(691);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
+        test::ClickAt(test::CentreOf(ComConnect()));
+        HWND box = dialer_->WaitForWindow(L"提示", true);
+        EXPECT_NE(box, nullptr);
+        if (box) {
+            EXPECT_EQ(GetWindow(box, GW_OWNER), main_);
+            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(box); }));
+        }
+        return box;
+    }
+    // The window in front of the dialer's and with the keyboard, which the Tab key reaches.
+    void ExpectInFrontWithTheKeyboard(HWND window) {
+        EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == window && HasKeyboard(window); }))
+            << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        const HWND before = FocusOf(window);
+        test::TypeKey(VK_TAB);
+        EXPECT_TRUE(WaitUntil([&] { return FocusOf(window) != before && HasKeyboard(window); })) << "Tab moves on";
+    }
+};
+
+TEST_F(WindowsInFront, TheLogWindowStaysInFrontOfTheMainWindowItHoldsWhateverBringsTheMainWindowForward) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) == FALSE; }));
+    for (bool hidden : {true, false}) {
+        for (Way way : {Way::LeftClick, Way::RightClick, Way::LogWindow, Way::Setup, Way::SecondStart}) {
+            SCOPED_TRACE(::testing::Message() << (hidden ? "from the tray" : "in sight") << ", way "
+                                              << static_cast<int>(way));
+            if (hidden && IsWindowVisible(main_)) HideToTray();
+            if (!hidden && !IsWindowVisible(main_)) ComeToLook(Way::LeftClick);
+            ComeToLook(way);
+            ExpectInFrontWithTheKeyboard(log);
+            if (IsWindowVisible(main_)) {
+                EXPECT_TRUE(Above(log, main_));
+            }
+            EXPECT_FALSE(IsWindowEnabled(main_));
+        }
+    }
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// The main window hidden and nothing of the dialer in sight: once its menu closes, the keyboard goes back to
+// the program in front, not to the hidden window.
+TEST_F(WindowsInFront, TheTrayMenuClosedOverNothingInSightLeavesTheKeyboardWithTheProgramInFront) {
+    HideToTray();
+    HWND other = CreateWindowExW(0, L"EDIT", L"另一个程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 120,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
+    ComeToLook(Way::RightClick);
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other; }))
+        << "foreground: " << TitleOf(GetForegroundWindow());
+    EXPECT_FALSE(IsWindowVisible(main_));
+    DestroyWindow(other);
+    Exit();
+}
+
+// The hand entry has no taskbar button: once the log window covers it, "添 加" is the way back to it; the log
+// window asked for again comes back over it.
+TEST_F(WindowsInFront, AddBringsTheCoveredHandEntryToTheFrontWithTheKeyboard) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    const std::vector<HWND> buttons = LogButtons(log);
+    ASSERT_EQ(buttons.size(), 4u);
+    test::ClickAt(test::CentreOf(buttons[1]));
+    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
+    ASSERT_NE(entry, nullptr);
+    ExpectInFrontWithTheKeyboard(entry);
+
+    // a row's place of the grid, left of the hand entry standing over the grid's middle
+    const std::vector<HWND> grid = ChildrenOfSize(log, L"SysListView32", 530, 270);
+    ASSERT_EQ(grid.size(), 1u);
+    test::ClickAt(test::OnScreen(grid.front(), 20, 60));
+    ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == log && Above(log, entry); })) << "the log window covers it";
+
+    test::ClickAt(test::CentreOf(buttons[1]));
+    ExpectInFrontWithTheKeyboard(entry);
+    EXPECT_TRUE(Above(entry, log));
+    // and the tray menu's "时间统计" brings the open log window back over it
+    EXPECT_EQ(ComeToLook(Way::LogWindow), log);
+    ExpectInFrontWithTheKeyboard(log);
+    EXPECT_TRUE(Above(log, entry));
+    const std::vector<HWND> windows = dialer_->Windows();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](HWND w) { return TitleOf(w) == L"添加数据"; }), 1)
+        << "the same hand entry";
+    CloseLogWindow(log);
+    Exit();
+}
+
+// A box up over the main window, and the log window opened behind it from the tray: answering the box leaves
+// the main window disabled, behind the log window, until the log window closes.
+TEST_F(WindowsInFront, AnsweringABoxLeavesTheMainWindowDisabledWhileTheLogWindowHoldsIt) {
+    HWND box = FailedDialBox();
+    ASSERT_NE(box, nullptr);
+    HWND log = ComeToLook(Way::LogWindow);
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
+        << "in front: " << TitleOf(FrontWindow());
+    EXPECT_TRUE(Above(box, log));
+    EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowVisible(box) != FALSE; })) << "up while the ticks run";
+
+    test::TypeKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+    ExpectInFrontWithTheKeyboard(log);
+    EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowEnabled(main_) == FALSE; })) << "the log window holds it";
+    EXPECT_TRUE(Above(log, main_));
+
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// "ERROR" while the log window is open and the main window in the tray; the main window brought back, which
+// the system box then takes as its owner. Once the box is answered, the main window stays disabled behind the
+// log window.
+TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileTheLogWindowHoldsIt) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    for (Way way : {Way::LeftClick, Way::Setup, Way::SecondStart}) {
+        SCOPED_TRACE(::testing::Message() << "way " << static_cast<int>(way));
+        if (IsWindowVisible(main_)) HideToTray();
+        HWND box = OpenedBox(Kind::List);
+        ASSERT_NE(box, nullptr);
+        ComeToLook(way);
+        EXPECT_TRUE(WaitUntil([&] {
+            return FrontWindow() == box && GetForegroundWindow() == box && GetWindow(box, GW_OWNER) == main_;
+        })) << "in front: " << TitleOf(FrontWindow()) << ", owner: " << TitleOf(GetWindow(box, GW_OWNER));
+
+        test::TypeKey(VK_RETURN);
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+        ExpectInFrontWithTheKeyboard(log);
+        EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowEnabled(main_) == FALSE; })) << "the log window holds it";
+        EndTheRun(Kind::List);
+    }
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// A second start while a box stands over the main window in sight: the box stays in front of it.
+TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
+    HWND box = FailedDialBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
+    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
+        << "in front: " << TitleOf(FrontWindow());
+    EXPECT_TRUE(Above(box, main_));
+    EXPECT_FALSE(IsWindowEnabled(main_));
+    test::TypeKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }));
+    Exit();
 }
 
 } // namespace

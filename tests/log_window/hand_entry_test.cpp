@@ -70,7 +70,7 @@ protected:
     }
 
     ForAdds& Open(std::wstring password = kPassword) {
-        log_ = std::make_unique<ForName>(LogWithPassword(path_, kPassword), nullptr, clock_);
+        log_ = std::make_unique<ForName>(LogWithPassword(path_, kPassword), clock_);
         adds_ = std::make_unique<ForAdds>(LogWithPassword(path_, password), log_.get(), clock_);
         adds_->Show();
         return *adds_;

@@ -74,7 +74,7 @@ protected:
     }
 
     ForName& Open(std::wstring password = kPassword) {
-        window_ = std::make_unique<ForName>(LogWithPassword(path_, password, 100ms), &main_, clock_);
+        window_ = std::make_unique<ForName>(LogWithPassword(path_, password, 100ms), clock_);
         window_->Show();
         return *window_;
     }
@@ -357,7 +357,8 @@ TEST_F(LogWindow, ADeleteThatCannotBeStoredLeavesTheListAsItWas) {
 
 TEST_F(LogWindow, UnloadEnablesTheMainWindowAgainAndALoadReadsAnew) {
     Open();
-    main_.SetEnabled(false);
+    window_->KeepDisabledBehind(main_);  // as the main window's "上网时间..." does
+    EXPECT_FALSE(main_.Enabled());
     Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 60}});
     EXPECT_EQ(Grid().RowCount(), 0);  // a snapshot until the next read
     Click(window_->Get<controls::SkinButton>(L"cmdExit"));
