@@ -21,6 +21,7 @@
 #include "tests/e2e/dialer_process.h"
 #include "tests/support/protected_elsewhere.h"
 #include "tests/support/screen.h"
+#include "tests/support/window_order.h"
 #include "tools/rasline/state_file.h"
 
 namespace tarvolin::e2e {
@@ -832,22 +833,8 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
     EXPECT_EQ(Ends().size(), 5u) << "the stored ends of the log's runs";
 }
 
-// Whether a stands above b among the top-level windows.
-bool Above(HWND a, HWND b) {
-    for (HWND below = GetWindow(a, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
-        if (below == b) return true;
-    return false;
-}
-
-// Whether the window is the foreground window and holds its thread's focus, itself or by a control: where the
-// keys go.
-bool HasKeyboard(HWND window) {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof info;
-    if (GetForegroundWindow() != window || !GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info))
-        return false;
-    return info.hwndFocus && (info.hwndFocus == window || IsChild(window, info.hwndFocus));
-}
+using test::Above;
+using test::HasKeyboard;
 
 HWND FocusOf(HWND window) {
     GUITHREADINFO info{};

@@ -9,21 +9,13 @@
 #include "forms/form.h"
 #include "platform/message_sink.h"
 #include "tests/support/wait.h"
+#include "tests/support/window_order.h"
 
 namespace tarvolin::forms {
 namespace {
 
-// Whether a stands above b among the top-level windows.
-bool Above(HWND a, HWND b) {
-    for (HWND below = GetWindow(a, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
-        if (below == b) return true;
-    return false;
-}
-
-bool HasKeyboard(HWND box) {
-    HWND focus = GetFocus();
-    return focus && (focus == box || IsChild(box, focus));
-}
+using test::Above;
+using test::HasKeyboard;
 
 // The Enter key for the box's own loop to take from the queue (a loop of the test's would take it first).
 void PressEnter() {

@@ -14,29 +14,22 @@
 #include "forms/intrinsic/text_box.h"
 #include "platform/message_sink.h"
 #include "tests/support/wait.h"
+#include "tests/support/window_order.h"
 
 namespace tarvolin::forms {
 namespace {
 
-bool Above(HWND a, HWND b) {
-    for (HWND below = GetWindow(a, GW_HWNDNEXT); below; below = GetWindow(below, GW_HWNDNEXT))
-        if (below == b) return true;
-    return false;
-}
-
-bool HasKeyboard(HWND window) {
-    HWND focus = GetFocus();
-    return GetForegroundWindow() == window && focus && (focus == window || IsChild(window, focus));
-}
+using test::Above;
+using test::HasKeyboard;
 
 constexpr wchar_t kSystemCaption[] = L"WindowHoldsTest";
 
-// A form with a text box, so that the focus has somewhere to go.
+// A form with a text box in sight, so that the focus has somewhere to go.
 class Typed : public Form {
 public:
     explicit Typed(const wchar_t* caption) : Form(caption) {
         SetCaption(caption);
-        AddControl(std::make_unique<TextBox>(), L"Text1");
+        AddControl(std::make_unique<TextBox>(), L"Text1").Move(120, 120, 1500, 300);
     }
 };
 
