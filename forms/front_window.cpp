@@ -12,12 +12,13 @@ namespace tarvolin::forms {
 
 namespace {
 
-bool InSight(HWND window) {
+// Shown and not minimised: where the user can see it.
+bool Shown(HWND window) {
     return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
 }
 
 bool TakesInput(HWND window) {
-    return InSight(window) && IsWindowEnabled(window);
+    return Shown(window) && IsWindowEnabled(window);
 }
 
 void Raise(HWND window) {
@@ -60,13 +61,13 @@ void BringForward(HWND asked) {
     HWND window = GetAncestor(asked, GA_ROOT);
     if (!window) return;
     HWND holder = nullptr;
-    if (InSight(window)) {
+    if (Shown(window)) {
         Raise(window);
         holder = platform::HolderInFront(window);
         if (holder) Raise(holder);
     }
     if (platform::BringOpenBoxesForward(window)) return; // a box up stays in front of both
-    if (!InSight(window)) return;
+    if (!Shown(window)) return;
     if (holder) return HolderTakesForeground(window, holder);
     HWND popup = GetLastActivePopup(window);
     SetForegroundWindow(TakesInput(popup) ? popup : window);
