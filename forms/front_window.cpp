@@ -6,19 +6,15 @@
 #include "forms/form.h"
 #include "platform/foreground.h"
 #include "platform/open_boxes.h"
+#include "platform/shown_window.h"
 #include "platform/window_holds.h"
 
 namespace tarvolin::forms {
 
 namespace {
 
-// Shown and not minimised: where the user can see it.
-bool Shown(HWND window) {
-    return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
-}
-
 bool TakesInput(HWND window) {
-    return Shown(window) && IsWindowEnabled(window);
+    return platform::IsShown(window) && IsWindowEnabled(window);
 }
 
 void Raise(HWND window) {
@@ -61,13 +57,13 @@ void BringForward(HWND asked) {
     HWND window = GetAncestor(asked, GA_ROOT);
     if (!window) return;
     HWND holder = nullptr;
-    if (Shown(window)) {
+    if (platform::IsShown(window)) {
         Raise(window);
         holder = platform::HolderInFront(window);
         if (holder) Raise(holder);
     }
     if (platform::BringOpenBoxesForward(window)) return; // a box up stays in front of both
-    if (!Shown(window)) return;
+    if (!platform::IsShown(window)) return;
     if (holder) return HolderTakesForeground(window, holder);
     HWND popup = GetLastActivePopup(window);
     SetForegroundWindow(TakesInput(popup) ? popup : window);

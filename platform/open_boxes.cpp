@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "platform/foreground.h"
-
 #include "platform/box_ends_drags.h"
+#include "platform/foreground.h"
+#include "platform/shown_window.h"
 
 namespace tarvolin::platform {
 
@@ -15,10 +15,6 @@ namespace {
 std::vector<OpenBox*>& Boxes() {
     static std::vector<OpenBox*> boxes;
     return boxes;
-}
-
-bool InSight(HWND window) {
-    return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
 }
 
 // A window of the program that stays disabled had the keyboard given back to it (the dialog manager activates
@@ -38,7 +34,7 @@ void KeyboardLeavesAHeldWindow() {
 HWND FrontOpenBox() {
     const auto& boxes = Boxes();
     for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
-        if (InSight((*box)->Window())) return (*box)->Window();
+        if (IsShown((*box)->Window())) return (*box)->Window();
     return nullptr;
 }
 
@@ -74,7 +70,7 @@ bool BringOpenBoxesForward(HWND window) {
     // a box's own menu: it stands over what it stands over already
     const bool boxItself =
         std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->window_ == window; });
-    HWND under = !boxItself && InSight(window) ? window : nullptr;
+    HWND under = !boxItself && IsShown(window) ? window : nullptr;
     if (under && IsWindowEnabled(under)) {
         // shown after the boxes disabled the program's windows: it waits behind them like the others
         boxes.front()->keptBehind_.emplace_back(under);
@@ -82,9 +78,9 @@ bool BringOpenBoxesForward(HWND window) {
     HWND front = nullptr;
     for (const OpenBox* box : boxes) {
         HWND shown = box->window_;
-        if (!InSight(shown)) continue;
+        if (!IsShown(shown)) continue;
         // an owned window stays above its owner whatever raises the owner later
-        if (under && !InSight(GetWindow(shown, GW_OWNER)))
+        if (under && !IsShown(GetWindow(shown, GW_OWNER)))
             SetWindowLongPtrW(shown, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(under));
         SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         under = front = shown;

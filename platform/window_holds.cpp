@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/shown_window.h"
 namespace tarvolin::platform {
 
 namespace {
@@ -24,10 +25,6 @@ unsigned NextId() {
     static unsigned last = 0;
     if (++last == 0) ++last; // 0 is a hold that took nothing
     return last;
-}
-
-bool InSight(HWND window) {
-    return window && IsWindow(window) && IsWindowVisible(window) && !IsIconic(window);
 }
 
 // Whether `window` is `other` or stands over it as its owner, directly or through others.
@@ -84,7 +81,7 @@ HWND HolderInFront(HWND window) {
     // each step goes to a holder of the last one; no more steps than holds, whatever they hold
     for (std::size_t step = 0; step < records.size(); ++step) {
         const auto holder = std::find_if(records.rbegin(), records.rend(), [window](const HoldRecord& record) {
-            return record.held == window && record.holder != window && InSight(record.holder);
+            return record.held == window && record.holder != window && IsShown(record.holder);
         });
         if (holder == records.rend()) break;
         front = window = holder->holder;
