@@ -709,6 +709,11 @@ protected:
         PostMessageW(main_, WM_CLOSE, 0, 0);
         ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); }));
     }
+    // Enter typed as the user types it; true once the box it answered is gone.
+    bool AnswerWithEnter(HWND box) {
+        test::TypeKey(VK_RETURN);
+        return WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
+    }
     HWND FrontWindow() const {
         for (HWND window : dialer_->Windows()) // top first
             if (IsWindowVisible(window)) return window;
@@ -817,8 +822,7 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
                 EXPECT_FALSE(IsWindowEnabled(back));
             }
 
-            test::TypeKey(VK_RETURN);
-            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+            ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
             if (back) {
                 EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(back) != FALSE; }));
             }
@@ -970,8 +974,7 @@ TEST_F(WindowsInFront, AnsweringABoxLeavesTheMainWindowDisabledWhileTheLogWindow
     EXPECT_TRUE(Above(box, log));
     EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowVisible(box) != FALSE; })) << "up while the ticks run";
 
-    test::TypeKey(VK_RETURN);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+    ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
     ExpectInFrontWithTheKeyboard(log);
     EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowEnabled(main_) == FALSE; })) << "the log window holds it";
     EXPECT_TRUE(Above(log, main_));
@@ -997,8 +1000,7 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
             return FrontWindow() == box && GetForegroundWindow() == box && GetWindow(box, GW_OWNER) == main_;
         })) << "in front: " << TitleOf(FrontWindow()) << ", owner: " << TitleOf(GetWindow(box, GW_OWNER));
 
-        test::TypeKey(VK_RETURN);
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+        ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
         ExpectInFrontWithTheKeyboard(log);
         EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowEnabled(main_) == FALSE; })) << "the log window holds it";
         EndTheRun(Kind::List);
@@ -1017,8 +1019,7 @@ TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
         << "in front: " << TitleOf(FrontWindow());
     EXPECT_TRUE(Above(box, main_));
     EXPECT_FALSE(IsWindowEnabled(main_));
-    test::TypeKey(VK_RETURN);
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "Enter answers it";
+    ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }));
     Exit();
 }
