@@ -1,6 +1,7 @@
 #include "forms/form.h"
 
 #include "forms/front_window.h"
+#include "platform/open_boxes.h"
 
 namespace tarvolin::forms {
 
@@ -21,8 +22,9 @@ void Form::Show(bool modal, Form* owner) {
     const bool wasVisible = Visible();
     int command = SW_SHOW;
     if (!wasVisible) {
-        // a window held disabled takes no activation: what holds it takes the foreground (BringForward)
-        const bool held = !IsWindowEnabled(hWnd());
+        // a window held disabled takes no activation: what holds it takes the foreground (BringForward); nor
+        // does one shown while a box is up, which would take the foreground from the box for a moment
+        const bool held = !IsWindowEnabled(hWnd()) || (!modal && platform::FrontOpenBox());
         command = windowState_ == WindowState::Minimized   ? (held ? SW_SHOWMINNOACTIVE : SW_SHOWMINIMIZED)
                   : windowState_ == WindowState::Maximized ? SW_SHOWMAXIMIZED
                                                            : (held ? SW_SHOWNOACTIVATE : SW_SHOWNORMAL);

@@ -969,10 +969,10 @@ TEST_F(WindowsInFront, AnsweringABoxLeavesTheMainWindowDisabledWhileTheLogWindow
     ASSERT_NE(box, nullptr);
     HWND log = ComeToLook(Way::LogWindow);
     ASSERT_NE(log, nullptr);
-    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
+    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box && Above(box, log); }))
         << "in front: " << TitleOf(FrontWindow());
-    EXPECT_TRUE(Above(box, log));
     EXPECT_TRUE(HoldsFor(1000, [&] { return IsWindowVisible(box) != FALSE; })) << "up while the ticks run";
+    EXPECT_TRUE(FrontWindow() == box && Above(box, log)) << "and still in front: " << TitleOf(FrontWindow());
 
     ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
     ExpectInFrontWithTheKeyboard(log);
