@@ -185,6 +185,8 @@ private:
 
     DWORD WindowStyle() const;
     DWORD WindowExStyle() const;
+    // The client area's size: the window's, else the stored size less the frame the styles give it.
+    TwipsRect ClientTwips() const;
     void ApplyStyles();
     void PlaceWindow();
     void SyncRectFromWindow();

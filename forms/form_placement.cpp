@@ -81,26 +81,24 @@ void Form::SyncRectFromWindow() {
     if (!EqualRect(&now, &expected)) rect_ = TwipsFromPixels(now);
 }
 
-double Form::ScaleWidth() const {
+TwipsRect Form::ClientTwips() const {
     RECT client{};
     if (hWnd()) {
         GetClientRect(hWnd(), &client);
-        return TwipsFromPixels(client).width;
+        return TwipsFromPixels(client);
     }
     RECT frame{};
     AdjustWindowRectEx(&frame, WindowStyle(), FALSE, WindowExStyle());
-    return rect_.width - TwipsFromPixels(frame).width;
+    const TwipsRect border = TwipsFromPixels(frame);
+    return {0, 0, rect_.width - border.width, rect_.height - border.height};
+}
+
+double Form::ScaleWidth() const {
+    return ClientTwips().width;
 }
 
 double Form::ScaleHeight() const {
-    RECT client{};
-    if (hWnd()) {
-        GetClientRect(hWnd(), &client);
-        return TwipsFromPixels(client).height;
-    }
-    RECT frame{};
-    AdjustWindowRectEx(&frame, WindowStyle(), FALSE, WindowExStyle());
-    return rect_.height - TwipsFromPixels(frame).height;
+    return ClientTwips().height;
 }
 
 WindowState Form::GetWindowState() const {

@@ -9,7 +9,6 @@
 #include "controls/button/skin_button.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/text_box.h"
-#include "platform/system_code_page.h"
 #include "tests/support/main_window_rig.h"
 
 namespace tarvolin::test {
@@ -24,18 +23,7 @@ class MainWindowEntries : public MainWindowRig {
 protected:
     void SetUp() override {
         MainWindowRig::SetUp();
-        connections.names = [this] {
-            Strings names{L"本地连接"};
-            for (const auto& entry : ras.line.state.entries)
-                names.push_back(platform::FromSystemCodePage(entry.name));
-            return names;
-        };
-        ForMain& main = Open();
-        main.Entries().startProgram = [this](std::wstring_view line) -> DWORD {
-            started.emplace_back(line);
-            return 1;
-        };
-        main.Entries().desktopFolder = [] { return std::wstring(); };
+        OpenOverThePhoneBook({L"本地连接"});
     }
 
     forms::ComboBox& Combo(const wchar_t* name) { return Main().Get<forms::ComboBox>(name); }
@@ -53,8 +41,6 @@ protected:
             prompts.push_back(box.prompt);
         return prompts;
     }
-
-    std::vector<std::wstring> started;
 };
 
 TEST_F(MainWindowEntries, CreatingFillsBothListsNamesTheEntryAndEnablesTheDeleteButtons) {

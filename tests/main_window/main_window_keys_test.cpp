@@ -15,7 +15,6 @@
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/settings.h"
-#include "platform/system_code_page.h"
 #include "tests/support/main_window_rig.h"
 #include "tests/support/screen.h"
 #include "tests/support/tab_round.h"
@@ -43,18 +42,7 @@ protected:
     void SetUp() override {
         MainWindowRig::SetUp();
         ras.AddEntry(L"宽带连接");
-        connections.names = [this] {
-            std::vector<std::wstring> names;
-            for (const auto& entry : ras.line.state.entries)
-                names.push_back(platform::FromSystemCodePage(entry.name));
-            return names;
-        };
-        ForMain& main = Open();
-        main.Entries().startProgram = [this](std::wstring_view line) -> DWORD {
-            started.emplace_back(line);
-            return 1;
-        };
-        main.Entries().desktopFolder = [] { return std::wstring(); };
+        ForMain& main = OpenOverThePhoneBook();
         main.Show();
         SetForegroundWindow(main.hWnd());
         // in front with the keyboard, and the monitor's first tick has set the connect buttons
@@ -81,7 +69,6 @@ protected:
             forms::DispatchQueued(msg);
     }
 
-    std::vector<std::wstring> started; // the phone-book tool's command lines
 };
 
 TEST_F(MainWindowKeys, TheFirstFocusIsTheStripBeforeItsPage) {

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/recording_message_boxes.h"
 #include "app/remote_access_layer.h"
@@ -17,6 +19,7 @@
 #include "platform/recording_system_power.h"
 #include "platform/recording_tray_icon.h"
 #include "platform/remote_access_double.h"
+#include "platform/system_code_page.h"
 #include "tests/support/dialer_windows.h"
 #include "tests/support/fake_clock.h"
 
@@ -40,6 +43,23 @@ protected:
         return *main_;
     }
     app::ForMain& Main() const { return *main_; }
+    // Loaded over the phone book as the system lists it: the named connections first, then the line's
+    // entries. The phone-book tool's command lines are kept in `started`, none is run.
+    app::ForMain& OpenOverThePhoneBook(std::vector<std::wstring> firstConnections = {}) {
+        connections.names = [this, firstConnections] {
+            std::vector<std::wstring> names = firstConnections;
+            for (const auto& entry : ras.line.state.entries)
+                names.push_back(platform::FromSystemCodePage(entry.name));
+            return names;
+        };
+        app::ForMain& main = Open();
+        main.Entries().startProgram = [this](std::wstring_view line) -> DWORD {
+            started.emplace_back(line);
+            return 1;
+        };
+        main.Entries().desktopFolder = [] { return std::wstring(); };
+        return main;
+    }
     void TearDown() override {
         main_.reset();
         DialerWindows::TearDown();
@@ -65,6 +85,7 @@ protected:
     // no test powers the machine off
     platform::RecordingSystemPower power;
     platform::ScopedSystemPower powerInPlace{power};
+    std::vector<std::wstring> started; // the phone-book tool's command lines
 
 private:
     std::unique_ptr<app::ForMain> main_;
