@@ -10,6 +10,8 @@
 #include "tests/support/house_buttons.h"
 #include "tests/support/main_window_rig.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/mouse_steps.h"
+#include "tests/support/screen.h"
 
 namespace tarvolin::test {
 
@@ -36,11 +38,15 @@ TEST_F(HouseButtons, OnEveryPageOfTheMainWindowAfterATabSwitch) {
         {0, {L"ComConnect"}},
     };
     for (const auto& page : pages) {
-        // the switch as a click on the tab gives it
-        const RECT r = control.Strip().Tabs()[static_cast<std::size_t>(page.tab)].TabRect;
-        const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        SendMessageW(control.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-        SendMessageW(control.hWnd(), WM_LBUTTONUP, 0, at);
+        {
+            // the switch as the user's click on the tab gives it
+            const RECT r = control.Strip().Tabs()[static_cast<std::size_t>(page.tab)].TabRect;
+            const POINT at = OnScreen(control.hWnd(), (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+            MouseSteps mouse;
+            ASSERT_TRUE(mouse.MoveTo(at));
+            ASSERT_TRUE(mouse.Press(at));
+            ASSERT_TRUE(mouse.Release(at));
+        }
         ASSERT_EQ(control.Strip().ActiveTab(), page.tab);
         for (const wchar_t* name : page.buttons) {
             const std::string where(name, name + wcslen(name));

@@ -6,8 +6,10 @@
 
 #include "forms/user_control.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/mouse_steps.h"
 #include "tests/support/pixels.h"
 #include "tests/support/screen.h"
+#include "tests/support/wait.h"
 
 namespace tarvolin::test {
 
@@ -29,6 +31,17 @@ POINT PlaceInContainer(const controls::SkinButton& button) {
     GetWindowRect(button.hWnd(), &place);
     MapWindowPoints(HWND_DESKTOP, GetParent(button.hWnd()), reinterpret_cast<POINT*>(&place), 2);
     return {place.left, place.top};
+}
+
+// A corner of the screen over no window of this thread, for the pointer to leave to.
+POINT AwayFromThisThread() {
+    const int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const POINT corners[] = {{width - 1, height - 1}, {0, height - 1}, {width - 1, 0}, {0, 0}};
+    for (const POINT at : corners) {
+        const HWND under = WindowFromPoint(at);
+        if (!under || GetWindowThreadProcessId(under, nullptr) != GetCurrentThreadId()) return at;
+    }
+    return corners[0];
 }
 
 } // namespace
@@ -99,44 +112,36 @@ std::vector<POINT> PixelsLeftToTheContainer(int width, int height, int state) {
     return ::testing::AssertionSuccess();
 }
 
-void HoverOver(const controls::SkinButton& button) {
-    const SIZE size = SizeOf(button);
-    const POINT centre = OnScreen(button.hWnd(), size.cx / 2, size.cy / 2);
-    SetCursorPos(centre.x, centre.y);
-    SendMessageW(button.hWnd(), WM_MOUSEMOVE, 0, MAKELPARAM(size.cx / 2, size.cy / 2));
-}
-
-void PressDown(const controls::SkinButton& button) {
-    const SIZE size = SizeOf(button);
-    HoverOver(button);
-    SendMessageW(button.hWnd(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(size.cx / 2, size.cy / 2));
-}
-
-void ReleaseOutside(const controls::SkinButton& button) {
-    const SIZE size = SizeOf(button);
-    SendMessageW(button.hWnd(), WM_LBUTTONUP, 0, MAKELPARAM(size.cx + 20, size.cy + 20));
-    SetCursorPos(0, 0);
-    SendMessageW(button.hWnd(), WM_MOUSELEAVE, 0, 0);
-}
-
 void ExpectEveryStateShowsWhatItStandsOn(const controls::SkinButton& button, const char* where) {
     SCOPED_TRACE(where);
     ASSERT_EQ(button.ButtonStyle(), 5);
-    ASSERT_EQ(button.Input().ButtonState, 0);
+    // the user's mouse, one input at a time through the input queue: the button asks the system where the
+    // pointer is, and a message sent to it would not move that
+    MouseSteps mouse;
+    const POINT away = AwayFromThisThread();
+    mouse.MoveAway(away);
+    const auto buttonState = [&] { return button.Input().ButtonState; };
+    PumpUntil([&] { return buttonState() == 0; });
+    ASSERT_EQ(buttonState(), 0) << "the pointer away";
     const auto expectShown = [&](const char* state) {
         EXPECT_TRUE(ShowsWhatItStandsOn(button)) << state;
         EXPECT_TRUE(BlendsIntoItsSurroundingsOnScreen(button)) << state;
     };
     expectShown("normal");
     if (!button.Enabled()) return;
-    HoverOver(button);
-    EXPECT_EQ(button.Input().ButtonState, 1);
+    const SIZE size = SizeOf(button);
+    const POINT centre = OnScreen(button.hWnd(), size.cx / 2, size.cy / 2);
+    ASSERT_TRUE(mouse.MoveTo(centre)) << "the pointer over the button";
+    EXPECT_EQ(buttonState(), 1);
     expectShown("hot");
-    PressDown(button);
-    EXPECT_EQ(button.Input().ButtonState, 2);
+    ASSERT_TRUE(mouse.Press(centre)) << "the press";
+    EXPECT_EQ(buttonState(), 2);
     expectShown("pressed");
-    ReleaseOutside(button);
-    EXPECT_EQ(button.Input().ButtonState, 0);
+    // dragged out of the window, which the button's capture holds, and released there: no click
+    ASSERT_TRUE(mouse.MoveTo(away)) << "the drag out";
+    ASSERT_TRUE(mouse.Release(away)) << "the release outside";
+    PumpUntil([&] { return buttonState() == 0; }); // the system's notice that the pointer has left
+    EXPECT_EQ(buttonState(), 0);
     expectShown("normal again");
 }
 

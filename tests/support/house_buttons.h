@@ -24,14 +24,10 @@ std::vector<POINT> PixelsLeftToTheContainer(int width, int height, int state);
 // just outside the button beside it, as over a container of one colour there.
 ::testing::AssertionResult BlendsIntoItsSurroundingsOnScreen(const controls::SkinButton& button);
 
-// The pointer over the button (the real one: the button asks what lies under it), as the user moves it.
-void HoverOver(const controls::SkinButton& button);
-// The left button down over it, and up again outside, which makes no click; then the pointer leaves.
-void PressDown(const controls::SkinButton& button);
-void ReleaseOutside(const controls::SkinButton& button);
-
 // Every look of a house button that the mouse gives it: normal, hot and pressed (normal alone for a
-// disabled one), each on its surface against its container's and on the screen.
+// disabled one), each on its surface against its container's and on the screen. The mouse is the user's,
+// through the input queue: the pointer over the button, the left button down there, dragged out of the
+// window and up again, which makes no click.
 void ExpectEveryStateShowsWhatItStandsOn(const controls::SkinButton& button, const char* where);
 
 } // namespace tarvolin::test
