@@ -1010,17 +1010,35 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
     Exit();
 }
 
-// A second start while a box stands over the main window in sight: the box stays in front of it.
+// A second start while a box stands over the main window in sight: the box stays in front of it with the
+// keyboard. The failed dial's "提示" is the main window's own from the start; the monitor's "ERROR", opened while
+// the window was in the tray, belongs to no window until the window shown takes it over.
 TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
-    HWND box = FailedDialBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
-    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
-        << "in front: " << TitleOf(FrontWindow());
-    EXPECT_TRUE(Above(box, main_));
-    EXPECT_FALSE(IsWindowEnabled(main_));
-    ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }));
+    for (bool overTheTray : {true, false}) {
+        SCOPED_TRACE(overTheTray ? "\"ERROR\", opened over the tray" : "the failed dial's \"提示\"");
+        HWND box = nullptr;
+        if (overTheTray) {
+            HideToTray();
+            box = OpenedBox(Kind::List);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr) << "opened over no window";
+            ComeToLook(Way::LeftClick);
+            ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
+                << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        } else {
+            box = FailedDialBox();
+            ASSERT_NE(box, nullptr);
+        }
+        EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
+        EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
+            << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        EXPECT_TRUE(Above(box, main_));
+        EXPECT_FALSE(IsWindowEnabled(main_));
+        ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }))
+            << "foreground: " << TitleOf(GetForegroundWindow());
+        if (overTheTray) EndTheRun(Kind::List);
+    }
     Exit();
 }
 
