@@ -1011,23 +1011,27 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
 }
 
 // A second start while a box stands over the main window in sight: the box stays in front of it with the
-// keyboard. The failed dial's "提示" is the main window's own from the start; the monitor's "ERROR", opened while
-// the window was in the tray, belongs to no window until the window shown takes it over.
+// keyboard. The failed dial's "提示" is the main window's own; the monitor's "ERROR" belongs to no window, when it
+// opens over the window in sight, until the second start asks for that window, and when it opens over the tray,
+// until the window shown takes it over.
 TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
-    for (bool overTheTray : {true, false}) {
-        SCOPED_TRACE(overTheTray ? "\"ERROR\", opened over the tray" : "the failed dial's \"提示\"");
+    enum class Box { ErrorInSight, ErrorOverTheTray, FailedDial };
+    for (Box kind : {Box::ErrorInSight, Box::ErrorOverTheTray, Box::FailedDial}) {
+        SCOPED_TRACE(kind == Box::ErrorInSight       ? "\"ERROR\", opened over the window in sight"
+                     : kind == Box::ErrorOverTheTray ? "\"ERROR\", opened over the tray"
+                                                     : "the failed dial's \"提示\"");
         HWND box = nullptr;
-        if (overTheTray) {
-            HideToTray();
+        if (kind == Box::FailedDial) {
+            box = FailedDialBox();
+            ASSERT_NE(box, nullptr);
+        } else {
+            if (kind == Box::ErrorOverTheTray) HideToTray();
             box = OpenedBox(Kind::List);
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr) << "opened over no window";
-            ComeToLook(Way::LeftClick);
+            if (kind == Box::ErrorOverTheTray) ComeToLook(Way::LeftClick);
             ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
                 << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
-        } else {
-            box = FailedDialBox();
-            ASSERT_NE(box, nullptr);
         }
         EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
         EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
@@ -1037,7 +1041,7 @@ TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
         ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
         EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }))
             << "foreground: " << TitleOf(GetForegroundWindow());
-        if (overTheTray) EndTheRun(Kind::List);
+        if (kind != Box::FailedDial) EndTheRun(Kind::List);
     }
     Exit();
 }
