@@ -1011,9 +1011,9 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
 }
 
 // A second start while a box stands over the main window in sight: the box stays in front of it with the
-// keyboard. The failed dial's "提示" is the main window's own; the monitor's "ERROR" belongs to no window, when it
-// opens over the window in sight, until the second start asks for that window, and when it opens over the tray,
-// until the window shown takes it over.
+// keyboard. The failed dial's "提示" is the main window's own. The monitor's "ERROR" opens over no window: opened
+// over the window in sight, it has none still when the second start asks for the window; opened over the tray,
+// the window shown takes it over.
 TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
     enum class Box { ErrorInSight, ErrorOverTheTray, FailedDial };
     for (Box kind : {Box::ErrorInSight, Box::ErrorOverTheTray, Box::FailedDial}) {
