@@ -1010,17 +1010,39 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
     Exit();
 }
 
-// A second start while a box stands over the main window in sight: the box stays in front of it.
+// A second start while a box stands over the main window in sight: the box stays in front of it with the
+// keyboard. The failed dial's "提示" is the main window's own. The monitor's "ERROR" opens over no window: opened
+// over the window in sight, it has none still when the second start asks for the window; opened over the tray,
+// the window shown takes it over.
 TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
-    HWND box = FailedDialBox();
-    ASSERT_NE(box, nullptr);
-    EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
-    EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && GetForegroundWindow() == box; }))
-        << "in front: " << TitleOf(FrontWindow());
-    EXPECT_TRUE(Above(box, main_));
-    EXPECT_FALSE(IsWindowEnabled(main_));
-    ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }));
+    enum class Box { ErrorInSight, ErrorOverTheTray, FailedDial };
+    for (Box kind : {Box::ErrorInSight, Box::ErrorOverTheTray, Box::FailedDial}) {
+        SCOPED_TRACE(kind == Box::ErrorInSight       ? "\"ERROR\", opened over the window in sight"
+                     : kind == Box::ErrorOverTheTray ? "\"ERROR\", opened over the tray"
+                                                     : "the failed dial's \"提示\"");
+        HWND box = nullptr;
+        if (kind == Box::FailedDial) {
+            box = FailedDialBox();
+            ASSERT_NE(box, nullptr);
+        } else {
+            if (kind == Box::ErrorOverTheTray) HideToTray();
+            box = OpenedBox(Kind::List);
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr) << "opened over no window";
+            if (kind == Box::ErrorOverTheTray) ComeToLook(Way::LeftClick);
+            ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
+                << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        }
+        EXPECT_EQ(ComeToLook(Way::SecondStart), main_);
+        EXPECT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
+            << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        EXPECT_TRUE(Above(box, main_));
+        EXPECT_FALSE(IsWindowEnabled(main_));
+        ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE && GetForegroundWindow() == main_; }))
+            << "foreground: " << TitleOf(GetForegroundWindow());
+        if (kind != Box::FailedDial) EndTheRun(Kind::List);
+    }
     Exit();
 }
 

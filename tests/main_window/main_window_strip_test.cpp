@@ -104,15 +104,19 @@ TEST_F(MainWindowStrip, InactiveCaptionsAreGreyTextAndThePageHasTheHighlightBord
     EXPECT_EQ(PixelOf(dc, SW / 2, SH / 2), 0x00F4F4F4u) << "the page";
 }
 
+// The strip with the focus pictured as the strip without it: the window's first stop is the strip, so the
+// pictures without it are taken while "连接" has the focus.
 TEST_F(MainWindowStrip, NoFocusRectangleAfterAClickOnATabAnArrowKeyOrTheTabKey) {
     TabStripControl& control = Shown();
     controls::TabStrip& strip = control.Strip();
+    ASSERT_EQ(GetFocus(), control.hWnd());
+    Main().Get<controls::SkinButton>(L"ComConnect").SetFocus();
+    ASSERT_NE(GetFocus(), control.hWnd());
     strip.SetActiveTab(1);
     const std::vector<COLORREF> second = Surface(control);
     strip.SetActiveTab(0);
     const std::vector<COLORREF> first = Surface(control);
-    Main().Get<controls::SkinButton>(L"ComConnect").SetFocus(); // the strip takes the focus by the click
-    ASSERT_NE(GetFocus(), control.hWnd());
+    ASSERT_NE(GetFocus(), control.hWnd()) << "the pictures of the strip without the focus";
 
     ClickTab(control, 1);
     ASSERT_EQ(GetFocus(), control.hWnd());
