@@ -13,6 +13,7 @@
 #include "app/windows/log_window.h"
 #include "app/windows/tray_menu.h"
 #include "controls/button/skin_button.h"
+#include "controls/panel/titled_panel.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/settings.h"
@@ -40,6 +41,10 @@ const Names kPages[] = {
 
 class MainWindowKeys : public MainWindowRig {
 protected:
+    static void SetUpTestSuite() {
+        MainWindowRig::SetUpTestSuite();
+        controls::RegisterTitledPanel(); // the log window's
+    }
     void SetUp() override {
         MainWindowRig::SetUp();
         ras.AddEntry(L"宽带连接");
