@@ -1081,14 +1081,7 @@ TEST_F(KeysOnTheButtons, ConnectPressedTwiceOrHeldDialsOnceAndTheLineStaysUp) {
     TabOnto(main_, ComConnect());
     AltKeysDoNothing([&] { return Line().dials == 0; });
 
-    struct Case {
-        const char* name;
-        WORD key;
-        bool held;
-    };
-    const Case cases[] = {
-        {"Enter twice", VK_RETURN, false}, {"Space twice", VK_SPACE, false}, {"Enter held", VK_RETURN, true}};
-    for (const Case& c : cases) {
+    for (const auto& c : test::kKeysTwice) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE && !LineUp(); }));
         TabOnto(main_, ComConnect());

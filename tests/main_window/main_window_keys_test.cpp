@@ -217,14 +217,7 @@ TEST_F(MainWindowKeys, ConnectPressedTwiceOrHeldDialsOnceAndKeepsTheLine) {
     auto& connectButton = Main().Get<controls::SkinButton>(L"ComConnect");
     auto& breakButton = Main().Get<controls::SkinButton>(L"ComBreak");
     const auto online = [&] { return breakButton.Enabled() && !connectButton.Enabled(); };
-    struct Case {
-        const char* name;
-        WORD key;
-        bool held;
-    };
-    const Case cases[] = {
-        {"Enter twice", VK_RETURN, false}, {"Space twice", VK_SPACE, false}, {"Enter held", VK_RETURN, true}};
-    for (const Case& c : cases) {
+    for (const KeyTwice& c : kKeysTwice) {
         SCOPED_TRACE(c.name);
         connectButton.SetFocus();
         Pump();

@@ -29,6 +29,15 @@ void LeftUpAt(POINT at);
 // A key pressed and released through the system's input queue: the window with the keyboard focus in the
 // foreground gets it, as it gets the user's.
 void TypeKey(WORD key);
+// The ways a user's key may act twice: pressed again once the first press has acted, or held.
+struct KeyTwice {
+    const char* name;
+    WORD key;
+    bool held;
+};
+inline constexpr KeyTwice kKeysTwice[] = {
+    {"Enter twice", VK_RETURN, false}, {"Space twice", VK_SPACE, false}, {"Enter held", VK_RETURN, true}};
+
 // A key's down alone, or its release alone, through the input queue: a down while the key is down already is
 // the keyboard's repeat, which the system marks as one.
 void SendKey(WORD key, bool up = false);
