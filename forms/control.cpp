@@ -57,7 +57,11 @@ void Control::SetAlign(Align align) {
 
 void Control::SetVisible(bool visible) {
     visible_ = visible;
-    if (hWnd()) ShowWindow(hWnd(), visible ? SW_SHOWNA : SW_HIDE);
+    if (hWnd()) {
+        // the system would hand the focus to the parent window, which may be a frame that takes no keys
+        if (!visible && form_) form_->FocusAwayFrom(hWnd());
+        ShowWindow(hWnd(), visible ? SW_SHOWNA : SW_HIDE);
+    }
     VisibleChanged();
 }
 
@@ -65,9 +69,8 @@ void Control::SetEnabled(bool enabled) {
     enabled_ = enabled;
     if (hWnd()) {
         // the system takes the focus from a window it disables and gives it to none, which leaves the keys
-        // with nothing to act on: it goes on to the next stop first, as a Tab would take it
-        HWND focus = GetFocus();
-        if (!enabled && form_ && focus && (focus == hWnd() || IsChild(hWnd(), focus))) form_->FocusNextControl(true);
+        // with nothing to act on
+        if (!enabled && form_) form_->FocusAwayFrom(hWnd());
         EnableWindow(hWnd(), enabled);
     }
     EnabledChanged();

@@ -143,11 +143,14 @@ public:
     // Routes a typed access key to the first enabled, visible control in sight that declares it. True
     // when one took it.
     bool RouteAccessKey(int keyAscii);
-    // Moves the focus to the next (or previous) tab stop, as the Tab key does.
+    // Moves the focus to the next (or previous) tab stop, as the Tab key does; from the form itself to the first.
     void FocusNextControl(bool forward);
-    // Takes the focus off a control that went out of sight (`InSight`), to the container around it that
-    // takes the focus, else to the next tab stop in sight, else to the form itself.
+    // Takes the focus off a control that went out of sight (`InSight`), as FocusAwayFrom does.
     void KeepFocusInSight();
+    // Takes the focus, when it or a window inside it holds it, off a window that can no longer keep it (about
+    // to be disabled or hidden): to the nearest container around it that takes the focus and stands in sight
+    // (a tab strip), else to the form itself; never to another control, on which a key pressed again would act.
+    void FocusAwayFrom(HWND leaving);
 
     HWND ContainerWindow() const override { return hWnd(); }
     Form* ContainerForm() const override { return const_cast<Form*>(this); }
@@ -195,9 +198,11 @@ private:
     void LayoutAligned();
     void ApplyStartUpPosition(HWND owner);
     LRESULT HandleActivate(WPARAM wParam, LPARAM lParam);
-    // Where the focus goes for a control that should have it: the control itself when in sight, else
-    // what KeepFocusInSight gives it; the first tab stop for none.
-    HWND FocusInSight(HWND wanted) const;
+    // Where the focus goes for a window of the form that should have it: the window itself while it can hold
+    // it (it and what holds it enabled, in sight), else FocusAround it; the first tab stop for none.
+    HWND FocusTarget(HWND wanted) const;
+    // The nearest container around the window that takes the focus, else the form.
+    HWND FocusAround(HWND leaving) const;
     void CheckFocusInSightLater();
     bool HandleComeForward();
     void RunModal();
@@ -240,7 +245,7 @@ private:
     platform::WindowHold ownHold_;              // while Enabled is False
     std::vector<platform::WindowHold> holds_;   // the forms it keeps disabled behind itself
     HWND toolTip_ = nullptr;
-    HWND lastFocus_ = nullptr;
+    HWND lastFocus_ = nullptr; // the focus when the form was last deactivated, the form itself included
     static constexpr UINT kFocusCheckMessage = WM_APP + 1; // posted by CheckFocusInSightLater
     HWND focusCheckPostedTo_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -227,8 +227,12 @@ LRESULT UserControl::HandleKey(UINT msg, WPARAM wParam, LPARAM lParam) {
     }
     int keyCode = static_cast<int>(wParam);
     int shift = ShiftState();
-    if (msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN) OnKeyDown(keyCode, shift);
-    else OnKeyUp(keyCode, shift);
+    if (msg == WM_KEYUP || msg == WM_SYSKEYUP)
+        OnKeyUp(keyCode, shift);
+    else if (HIWORD(lParam) & KF_REPEAT)
+        OnKeyRepeat(keyCode, shift);
+    else
+        OnKeyDown(keyCode, shift);
     // the system's keys (Alt+F4, F10) keep working unless the handler took the key
     if (token && hWnd() && keyCode != 0 && (msg == WM_SYSKEYDOWN || msg == WM_SYSKEYUP))
         return DefaultProc(msg, wParam, lParam);

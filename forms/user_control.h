@@ -90,6 +90,8 @@ protected:
     virtual void OnDblClick() {}
     // Every key down, Alt with it included (the system's own handling follows unless keyCode is set to 0).
     virtual void OnKeyDown(int& /*keyCode*/, int& /*shift*/) {}
+    // The keyboard's repeat of a key held down (its key was down before); by default one more key down.
+    virtual void OnKeyRepeat(int& keyCode, int& shift) { OnKeyDown(keyCode, shift); }
     virtual void OnKeyUp(int& /*keyCode*/, int& /*shift*/) {}
     virtual void OnKeyPress(int& /*keyAscii*/) {}
     // One of AccessKeys() was typed with Alt.

@@ -65,7 +65,8 @@ public:
     void MouseMove(int button, int shift, float x, float y);
     void MouseUp(int button, int shift, float x, float y);
     void DblClick();
-    void KeyDown(int keyCode, int shift);
+    // repeated: the keyboard's repeat of a key held down, whose first key down came before.
+    void KeyDown(int keyCode, int shift, bool repeated = false);
     void KeyUp(int keyCode, int shift);
     void AccessKeyPress(int keyAscii);
     void GotFocus();

@@ -5,9 +5,15 @@ namespace tarvolin::controls {
 namespace {
 
 constexpr int kLeftButton = 1;
-constexpr int kAltAlone = 4;
+constexpr int kCtrl = 2, kAlt = 4;
 constexpr int kEnter = VK_RETURN, kEscape = VK_ESCAPE, kSpace = VK_SPACE;
 constexpr double kMinimumTwips = 220;
+
+// A key that comes with Alt is the system's (the window menu, menu access), whatever else is held with it, as
+// Alt+Shift, which switches the input language; with Ctrl too it is AltGr, an ordinary key.
+bool SystemKey(int shift) {
+    return (shift & kAlt) && !(shift & kCtrl);
+}
 
 } // namespace
 
@@ -90,14 +96,17 @@ void ButtonCore::DblClick() {
     site_.RaiseDblClick();
 }
 
-void ButtonCore::KeyDown(int keyCode, int shift) {
+// One press is one action: a held key's repeats click nothing, or Enter would click again whatever its first
+// click left the focus on (the next record to delete, a window opened again).
+void ButtonCore::KeyDown(int keyCode, int shift, bool repeated) {
     switch (keyCode) {
     case kEnter:
-        if (!site_.RaiseClick()) return;
+        if (!repeated && !SystemKey(shift) && !site_.RaiseClick()) return;
         break;
     case kSpace:
+        if (SystemKey(shift)) return; // the window menu's key
+        if (repeated) break;          // the press was taken at the first key down, here or by another control
         if (!in_.m_bMouseDown) {
-            if (shift == kAltAlone) return; // the system menu's key
             in_.m_bSpaceDown = true;
             if (props_.CheckBoxMode) {
                 props_.Value = !props_.Value;
@@ -128,8 +137,9 @@ void ButtonCore::KeyDown(int keyCode, int shift) {
 void ButtonCore::KeyUp(int keyCode, int shift) {
     if (keyCode != kSpace) return;
     // Only a release whose press this button took clicks: not the end of Alt+Space, nor of a Space
-    // pressed on another control or before the focus, the host's activation or an access key came here.
-    const bool pressedHere = in_.m_bSpaceDown;
+    // pressed on another control or before the focus, the host's activation or an access key came here;
+    // nor one with Alt held meanwhile, which ends the press without a click.
+    const bool pressedHere = in_.m_bSpaceDown && !SystemKey(shift);
     // Before Click: a handler that opens a box must not find the mouse held by this button.
     if (!in_.m_bMouseDown) ReleaseSpaceCapture();
     if (m_Tracking.m_bMouseInside && in_.m_bMouseDown) {
@@ -162,12 +172,14 @@ void ButtonCore::AccessKeyPress(int keyAscii) {
     site_.RaiseClick();
 }
 
+// The focus mark shows at once where the focus lands, as it goes at once when the focus leaves.
 void ButtonCore::GotFocus() {
     in_.m_bHasFocus = true;
     if (m_Tracking.m_bMouseInside)
         in_.ButtonState = 1;
     else if (!in_.m_bMouseDown)
         in_.ButtonState = 0;
+    RedrawButton();
 }
 
 void ButtonCore::LostFocus() {
@@ -198,6 +210,9 @@ void ButtonCore::HookMessage(UINT message, WPARAM wParam) {
         const bool active = (message == WM_ACTIVATE ? LOWORD(wParam) : wParam) != 0;
         if (active) {
             in_.m_bParentActive = true;
+            // the focus the run time gave back before this after-call, or one the window kept while it was
+            // inactive, which brings no new got-focus: the mark shows either way
+            if (site_.HasFocus()) in_.m_bHasFocus = true;
             in_.ButtonState = 0;
             if (in_.m_bIsDefault) RedrawButton();
             RedrawButton();

@@ -55,6 +55,8 @@ public:
     // Input services. The button's own window, and the system's leave tracking for it.
     virtual HWND Window() = 0;
     virtual const LeaveSystem& LeaveTracker() = 0;
+    // The button's own window holds the keyboard focus.
+    virtual bool HasFocus() = 0;
     virtual bool OwnsCapture() = 0;
     virtual void TakeCapture() = 0;
     virtual void ReleaseCapture() = 0;

@@ -59,6 +59,7 @@ public:
 
     HWND Window() override { return b_.hWnd(); }
     const LeaveSystem& LeaveTracker() override { return SystemLeaveTracking(); }
+    bool HasFocus() override { return b_.hWnd() && GetFocus() == b_.hWnd(); }
     bool OwnsCapture() override { return b_.hWnd() && GetCapture() == b_.hWnd(); }
     void TakeCapture() override {
         ::ReleaseCapture();

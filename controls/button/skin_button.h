@@ -102,6 +102,7 @@ protected:
     void OnMouseUp(int button, int shift, float x, float y) override { core_.MouseUp(button, shift, x, y); }
     void OnDblClick() override { core_.DblClick(); }
     void OnKeyDown(int& keyCode, int& shift) override { core_.KeyDown(keyCode, shift); }
+    void OnKeyRepeat(int& keyCode, int& shift) override { core_.KeyDown(keyCode, shift, true); }
     void OnKeyUp(int& keyCode, int& shift) override { core_.KeyUp(keyCode, shift); }
     void OnAccessKeyPress(int& keyAscii) override { core_.AccessKeyPress(keyAscii); }
     void OnGotFocus() override { core_.GotFocus(); }

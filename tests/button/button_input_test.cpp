@@ -71,6 +71,10 @@ Step Dbl() {
 Step Key(int code, int shift = 0) {
     return [=](Rig& r) { r.button.KeyDown(code, shift); };
 }
+// The keyboard's repeat of a key held down.
+Step KeyRepeat(int code, int shift = 0) {
+    return [=](Rig& r) { r.button.KeyDown(code, shift, true); };
+}
 Step KeyRelease(int code, int shift = 0) {
     return [=](Rig& r) { r.button.KeyUp(code, shift); };
 }
@@ -91,6 +95,10 @@ Step CheckBox() {
 }
 Step Disable() {
     return [](Rig& r) { r.button.SetEnabled(false); };
+}
+// The button's window holds the keyboard focus, whatever the button was told.
+Step HoldFocus() {
+    return [](Rig& r) { r.site.focused = true; };
 }
 Step ClearLog() {
     return [](Rig& r) { r.site.log.clear(); };
@@ -188,6 +196,40 @@ TEST(ButtonInput, Scenarios) {
          {"KeyDown", "KeyUp"},
          "state 0 focus capture"},
         {"other keys raise only key down", {Key('A'), KeyRelease('A')}, {"KeyDown"}, "state 0"},
+        // one press, one action: a held key's repeats click nothing
+        {"enter held clicks at its first key down",
+         {Key(VK_RETURN), KeyRepeat(VK_RETURN), KeyRepeat(VK_RETURN)},
+         {"Click", "KeyDown", "KeyDown", "KeyDown"},
+         "state 0"},
+        {"enter repeats of a key pressed elsewhere", {KeyRepeat(VK_RETURN)}, {"KeyDown"}, "state 0"},
+        {"space held presses once",
+         {Key(VK_SPACE), KeyRepeat(VK_SPACE), KeyRepeat(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"KeyDown", "KeyDown", "KeyDown", "Click", "KeyUp"},
+         "state 0"},
+        {"space repeats of a key pressed elsewhere",
+         {KeyRepeat(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"KeyDown", "KeyUp"},
+         "state 0"},
+        {"check box by a held space toggles once",
+         {CheckBox(), Key(VK_SPACE), KeyRepeat(VK_SPACE), KeyRepeat(VK_SPACE), KeyRelease(VK_SPACE)},
+         {"KeyDown", "KeyDown", "KeyDown", "Click", "KeyUp"},
+         "state 2 value"},
+        // a key with Alt and without Ctrl is the system's, whatever else is held
+        {"alt+shift+space",
+         {Move(10, 10), ClearLog(), Key(VK_SPACE, 5), KeyRepeat(VK_SPACE, 5), KeyRelease(VK_SPACE, 5)},
+         {"KeyUp"},
+         "state 1 inside"},
+        {"alt+enter", {Key(VK_RETURN, 4)}, {"KeyDown"}, "state 0"},
+        {"alt+shift+enter", {Key(VK_RETURN, 5)}, {"KeyDown"}, "state 0"},
+        {"space released with alt held meanwhile",
+         {Key(VK_SPACE), KeyRelease(VK_SPACE, 4)},
+         {"KeyDown", "KeyUp"},
+         "state 0"},
+        {"ctrl+alt+space is altgr's, an ordinary key",
+         {Key(VK_SPACE, 6), KeyRelease(VK_SPACE, 6)},
+         {"KeyDown", "Click", "KeyUp"},
+         "state 0"},
+        {"ctrl+alt+enter", {Key(VK_RETURN, 6)}, {"Click", "KeyDown"}, "state 0"},
         {"space up with the left button held",
          {Move(10, 10), Down(1), Key(VK_SPACE), KeyRelease(VK_SPACE)},
          {"MouseMove", "MouseEnter", "MouseDown", "KeyDown", "KeyUp"},
@@ -247,6 +289,10 @@ TEST(ButtonInput, Scenarios) {
         {"lost focus in an inactive host", {Move(10, 10), Down(1), ClearLog(), Blur()}, {}, "state 0 inside capture"},
         {"lost focus lets go of the space capture", {Key(VK_SPACE), Blur()}, {"KeyDown"}, "state 0"},
         {"host activated", {Move(10, 10), Activate()}, {"MouseMove", "MouseEnter"}, "state 0 inside active"},
+        {"host activated while its window kept the focus",
+         {Activate(), Activate(WA_INACTIVE), HoldFocus(), Activate()},
+         {},
+         "state 0 focus active"},
         {"host deactivated while pressed",
          {Activate(), Move(10, 10), Down(1), Key(VK_SPACE), ClearLog(), Activate(WA_INACTIVE)},
          {},

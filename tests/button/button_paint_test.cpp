@@ -192,6 +192,25 @@ TEST(HouseLook, FocusRectangleOnlyWhileTheHostIsActive) {
     EXPECT_EQ(rig.Snapshot(), inactive);
 }
 
+// The mark shows at once where the focus lands, and goes at once when it leaves; also when the window comes
+// back active with the focus it kept, for which no got focus comes.
+TEST(HouseLook, FocusRectangleComesAndGoesWithTheFocus) {
+    Rig rig(5, kHouseBack);
+    rig.button.HookMessage(WM_ACTIVATE, WA_ACTIVE);
+    const auto plain = rig.Snapshot();
+    rig.button.GotFocus();
+    ExpectOutlineOnly(plain, rig.Snapshot(), RECT{3, 3, 69, 19});
+    rig.button.LostFocus();
+    EXPECT_EQ(rig.Snapshot(), plain);
+
+    rig.button.GotFocus();
+    rig.site.focused = true;
+    rig.button.HookMessage(WM_ACTIVATE, WA_INACTIVE);
+    EXPECT_EQ(rig.Snapshot(), plain);
+    rig.button.HookMessage(WM_ACTIVATE, WA_ACTIVE);
+    ExpectOutlineOnly(plain, rig.Snapshot(), RECT{3, 3, 69, 19});
+}
+
 TEST(HouseLook, FocusRectangleOfThePressedFace) {
     Rig rig(5, kHouseBack);
     rig.button.HookMessage(WM_ACTIVATE, WA_ACTIVE);

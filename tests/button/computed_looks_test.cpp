@@ -459,8 +459,8 @@ TEST(ComputedLooks, GlassFocusAroundTheLastUnpressedCaption) {
         p.BackColor = 0xE1D6D5;
         p.ShowFocusRect = true;
         p.Caption = L"OK";
-        if (focused) button.GotFocus();
-        button.HookMessage(WM_ACTIVATE, WA_ACTIVE); // redraws
+        site.focused = focused;                     // the focus the host's activation finds on the button
+        button.HookMessage(WM_ACTIVATE, WA_ACTIVE); // redraws, for the first time
     };
     FakeSite plainSite, focusedSite;
     ButtonCore plain(plainSite), focused(focusedSite);

@@ -30,6 +30,7 @@ public:
     bool cursorOver = true; // the window under the cursor is the button's
     mutable bool watched = false; // the system holds a leave request for it
     bool capture = false;
+    bool focused = false; // the button's window holds the keyboard focus
     bool alive = true;
     std::string unloadOn; // the event whose handler unloads the window
     std::vector<std::string> log;
@@ -90,6 +91,7 @@ public:
         ++leaveRequests;
         watched = true;
     }
+    bool HasFocus() override { return focused; }
     bool OwnsCapture() override { return capture; }
     void TakeCapture() override { capture = true; }
     void ReleaseCapture() override { capture = false; }

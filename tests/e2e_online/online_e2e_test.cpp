@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -1043,6 +1044,133 @@ TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
             << "foreground: " << TitleOf(GetForegroundWindow());
         if (kind != Box::FailedDial) EndTheRun(Kind::List);
     }
+    Exit();
+}
+
+// The keys as the user types them into the dialer's windows: a key pressed twice or held acts once, on the button
+// that had the focus, and Space or Enter with Alt (Alt+Shift switches the input language) acts on none.
+class KeysOnTheButtons : public WindowsInFront {
+protected:
+    // Tab typed until the control has the focus of its window, at most once round.
+    void TabOnto(HWND window, HWND control) {
+        for (int i = 0; i < 12 && FocusOf(window) != control; ++i) {
+            const HWND before = FocusOf(window);
+            test::TypeKey(VK_TAB);
+            ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) != before; })) << "Tab moves on";
+        }
+        ASSERT_EQ(FocusOf(window), control);
+    }
+    // Alt+Shift+Space and Alt+Enter on the control with the focus, and long enough for a click to show.
+    template <class Unchanged> void AltKeysDoNothing(Unchanged unchanged) {
+        test::SendChord({VK_MENU, VK_SHIFT}, VK_SPACE);
+        test::SendChord({VK_MENU}, VK_RETURN);
+        test::SendChord({VK_SHIFT, VK_MENU}, VK_SPACE);
+        EXPECT_TRUE(HoldsFor(1000, unchanged)) << "Alt with Space or Enter";
+    }
+    void AppendRecords(int count) {
+        app::LogOpened opened = app::UsageLog::InFolder(folder_.Path()).Open();
+        ASSERT_TRUE(opened.Database);
+        for (int i = 0; i < count; ++i) {
+            app::UsageRecord record;
+            record.StartTime = L"2024-5-" + std::to_wstring(i + 1) + L" 08:00:00";
+            record.OnTime = L"00:0" + std::to_wstring(i + 1) + L":00";
+            record.SendData = record.ReceData = L"1 KB";
+            record.BreakNet = L"正常连接/正常断网";
+            record.Data = 60.0 * (i + 1);
+            ASSERT_EQ(opened.Database->Append(record), app::LogError::None);
+        }
+    }
+    static std::vector<std::wstring> StartTimes(const std::vector<app::UsageRecord>& records) {
+        std::vector<std::wstring> times;
+        for (const auto& record : records)
+            times.push_back(record.StartTime);
+        return times;
+    }
+    // The hand entry in sight, without waiting for it.
+    HWND HandEntry() const {
+        for (HWND window : dialer_->Windows())
+            if (TitleOf(window) == L"添加数据" && IsWindowVisible(window)) return window;
+        return nullptr;
+    }
+};
+
+// Enter pressed again once the line is up, Space pressed again, or Enter held: one dial, and the line stays up, for
+// "连接" disabled by the line it made hands the focus to the tab strip, not to "断开". Before, Alt with Space or Enter
+// dials nothing.
+TEST_F(KeysOnTheButtons, ConnectPressedTwiceOrHeldDialsOnceAndTheLineStaysUp) {
+    test::ClickAt(test::OnScreen(main_, 160, 20)); // the title bar: the window in front with the keyboard
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_ && HasKeyboard(main_); }));
+    TabOnto(main_, ComConnect());
+    AltKeysDoNothing([&] { return Line().dials == 0; });
+
+    for (const auto& c : test::kKeysTwice) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE && !LineUp(); }));
+        TabOnto(main_, ComConnect());
+        const std::uint32_t dials = Line().dials;
+        const std::size_t ends = Ends().size();
+        if (c.held) {
+            test::HoldKey(c.key, 1000); // through the dial and past the monitor's look at the line
+        } else {
+            test::TypeKey(c.key);
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) == FALSE; })) << "the line came up";
+            test::TypeKey(c.key);
+        }
+        EXPECT_TRUE(HoldsFor(1000, [&] { return LineUp() && Ends().size() == ends; })) << "no hang-up";
+        EXPECT_EQ(Line().dials, dials + 1);
+        EXPECT_NE(FocusOf(main_), ComBreak());
+        Click(ComBreak());
+        ASSERT_TRUE(WaitUntil([&] { return !LineUp() && Ends().size() == ends + 1; }));
+    }
+    Exit();
+    for (const auto& record : Records())
+        EXPECT_GE(record.Data, 0.5) << "a period that lasted, not one hung up at once";
+}
+
+// A held Enter on the log window's "删 除" deletes the selected record alone, on the hand entry's "添 加" adds one
+// record; Alt with Space or Enter deletes, opens and adds nothing.
+TEST_F(KeysOnTheButtons, AHeldEnterOnTheLogWindowsButtonsActsOnce) {
+    AppendRecords(4);
+    const std::vector<app::UsageRecord> stored = Records();
+    ASSERT_EQ(stored.size(), 4u);
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(log); }));
+    const std::vector<HWND> buttons = LogButtons(log); // "查 询", "添 加", "删 除", "退 出"
+    ASSERT_EQ(buttons.size(), 4u);
+    const std::vector<HWND> grid = ChildrenOfSize(log, L"SysListView32", 530, 270);
+    ASSERT_EQ(grid.size(), 1u);
+    const auto selected = [&] {
+        return SendMessageW(grid.front(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED);
+    };
+
+    TabOnto(log, grid.front());
+    for (WORD key : {VK_HOME, VK_DOWN, VK_DOWN})
+        test::TypeKey(key);
+    ASSERT_TRUE(WaitUntil([&] { return selected() == 2; })) << "the third record";
+    TabOnto(log, buttons[2]);
+    AltKeysDoNothing([&] { return Records().size() == 4; });
+    test::HoldKey(VK_RETURN, 800);
+    EXPECT_TRUE(WaitUntil([&] { return Records().size() < 4; }));
+    EXPECT_TRUE(HoldsFor(500, [&] { return Records().size() == 3; }));
+    EXPECT_EQ(StartTimes(Records()),
+              (std::vector<std::wstring>{stored[0].StartTime, stored[1].StartTime, stored[3].StartTime}));
+
+    TabOnto(log, buttons[1]);
+    AltKeysDoNothing([&] { return HandEntry() == nullptr; });
+    test::TypeKey(VK_RETURN);
+    ASSERT_TRUE(WaitUntil([&] { return HandEntry() != nullptr && HasKeyboard(HandEntry()); }));
+    HWND entry = HandEntry();
+    const std::vector<HWND> entryButtons = ChildrenOfSize(entry, L"TarvolinUserControl", 73, 25); // "添 加", "取 消"
+    ASSERT_EQ(entryButtons.size(), 2u);
+    TabOnto(entry, entryButtons[0]);
+    AltKeysDoNothing([&] { return Records().size() == 3; });
+    test::HoldKey(VK_RETURN, 800);
+    EXPECT_TRUE(WaitUntil([&] { return Records().size() > 3; }));
+    EXPECT_TRUE(HoldsFor(500, [&] { return Records().size() == 4; })) << "one record for one press";
+    PostMessageW(entry, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return HandEntry() == nullptr; }));
+    CloseLogWindow(log);
     Exit();
 }
 

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cwchar>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ protected:
 
     Keyed& Get(const wchar_t* name) { return form_.Get<Keyed>(name); }
     HWND Window(const wchar_t* name) { return form_.FindControl(name)->hWnd(); }
-    // The name of the control with the focus, "" for none of the form's.
+    // The name of the control with the focus, "form" for the form itself, "" for none of the form's.
     std::string Focus() const {
+        if (GetFocus() && GetFocus() == form_.hWnd()) return "form";
         for (Control* control : form_.Controls())
             if (control->hWnd() && control->hWnd() == GetFocus()) return Narrow(control->Name().c_str());
         return "";
@@ -150,7 +152,7 @@ TEST_F(KeysInSight, TabGoesRoundWhatIsInSightAndTheContainersThatTakeTheFocus) {
 }
 
 // The focus on a control that goes out of sight goes to the container around it that takes the focus, else to
-// the next stop in sight, once the code that moved it has run; so does a focus put there.
+// the form, never to another stop, once the code that moved it has run; so does a focus put there.
 TEST_F(KeysInSight, TheFocusLeavesWhatGoesOutOfSight) {
     struct Case {
         const wchar_t* focused;
@@ -159,10 +161,10 @@ TEST_F(KeysInSight, TheFocusLeavesWhatGoesOutOfSight) {
         std::string then;
     };
     const Case cases[] = {
-        {L"OnPage", L"OnPage", 10000, "Strip"},   // its page went: its strip takes the focus
-        {L"OnShelf", L"OnShelf", -5000, "Inner"}, // a frame takes none: the next stop
-        {L"OnShelf", L"Shelf", -6000, "Last"},    // its frame went with the stops after it
-        {L"OffPage", nullptr, 0, "Strip"},        {L"Deep", nullptr, 0, "Inner"},
+        {L"OnPage", L"OnPage", 10000, "Strip"},  // its page went: its strip takes the focus
+        {L"OnShelf", L"OnShelf", -5000, "form"}, // a frame takes none: the form
+        {L"OnShelf", L"Shelf", -6000, "form"},   // its frame went too
+        {L"OffPage", nullptr, 0, "Strip"},       {L"Deep", nullptr, 0, "Inner"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(Narrow(c.focused));
@@ -226,34 +228,97 @@ TEST_F(KeysInSight, AnAccessKeyOfAControlOutOfSightIsNoAccessKey) {
     EXPECT_EQ(Get(L"Edge").keys, (std::vector<std::string>{"AccessKey 120", "AccessKey 100"}));
 }
 
-TEST_F(KeysInSight, ActivationGivesTheFocusBackOnlyToAControlStillInSight) {
-    Get(L"OnPage").SetFocus();
-    other_.Show();
-    SetForegroundWindow(other_.hWnd());
-    test::Pump();
-    ASSERT_NE(GetForegroundWindow(), form_.hWnd());
-    form_.FindControl(L"OnPage")->SetLeft(10150);
-    SetForegroundWindow(form_.hWnd());
-    test::Pump();
-    EXPECT_EQ(Focus(), "Strip");
-
-    SetForegroundWindow(other_.hWnd());
-    test::Pump();
-    form_.FindControl(L"OnPage")->SetLeft(150);
-    SetForegroundWindow(form_.hWnd());
-    test::Pump();
-    EXPECT_EQ(Focus(), "Strip") << "the control it had last";
+// Activated again, the form gives the focus back to the window that had it, itself included, unless that was
+// disabled, hidden or went out of sight meanwhile: then to the container around it that takes the focus, else
+// to itself.
+TEST_F(KeysInSight, ActivationGivesTheFocusBackOnlyToWhatCanStillHoldIt) {
+    struct Case {
+        const wchar_t* focused; // null: the form itself
+        std::function<void(Control&)> meanwhile;
+        std::string then;
+    };
+    const auto away = [](Control& c) { c.SetLeft(c.Left() + 10000); };
+    const auto disabled = [](Control& c) { c.SetEnabled(false); };
+    const auto hidden = [](Control& c) { c.SetVisible(false); };
+    const auto nothing = [](Control&) {};
+    const Case cases[] = {
+        {L"OnPage", nothing, "OnPage"}, {nullptr, nothing, "form"},   {L"OnPage", away, "Strip"},
+        {L"OnPage", disabled, "Strip"}, {L"OnPage", hidden, "Strip"}, {L"OnShelf", away, "form"},
+        {L"OnShelf", disabled, "form"}, {L"OnShelf", hidden, "form"}, {L"Deep", nothing, "Inner"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.focused ? Narrow(c.focused) : "the form");
+        Control* control = c.focused ? form_.FindControl(c.focused) : nullptr;
+        ::SetFocus(control ? control->hWnd() : form_.hWnd());
+        other_.Show();
+        SetForegroundWindow(other_.hWnd());
+        test::Pump();
+        ASSERT_NE(GetForegroundWindow(), form_.hWnd());
+        const TwipsRect place = control ? control->Rect() : TwipsRect{};
+        if (control) c.meanwhile(*control);
+        SetForegroundWindow(form_.hWnd());
+        test::Pump();
+        EXPECT_EQ(Focus(), c.then);
+        if (!control) continue;
+        control->SetEnabled(true);
+        control->SetVisible(true);
+        control->Move(place.left, place.top);
+    }
 }
 
-// Disabled, the control with the focus hands it on, as the system would leave it with no window; and with no
-// window holding it (the keys then come to the form as system keys) Tab still finds the first stop.
-TEST_F(KeysInSight, TheKeysNeverFindNothingToActOn) {
-    Get(L"OnPage").SetFocus();
-    Get(L"OnPage").SetEnabled(false);
-    EXPECT_EQ(Focus(), "Edge");
-    Get(L"OnPage").SetEnabled(true);
+// A focus that must leave a control, disabled or hidden, goes where no key acts on its own: the container around
+// it that takes the focus, else the form, never the next stop, which the same key pressed again would press. The
+// form holding the focus takes Tab to the first stop, Shift+Tab to the last.
+TEST_F(KeysInSight, TheFocusLeavesADisabledOrHiddenControlForNoOtherControl) {
+    struct Case {
+        const wchar_t* focused;
+        const wchar_t* leaving; // the control disabled or hidden: the focused one or one around it
+        std::string then;
+    };
+    const Case cases[] = {
+        {L"OnPage", L"OnPage", "Strip"}, {L"OnShelf", L"OnShelf", "form"}, {L"Inner", L"Inner", "form"},
+        {L"OnPage", L"Strip", "form"},   {L"OnShelf", L"Shelf", "form"},   {L"Last", L"Last", "form"},
+    };
+    for (bool hide : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(Narrow(c.leaving) + (hide ? " hidden" : " disabled"));
+            Get(c.focused).SetFocus();
+            ASSERT_EQ(Focus(), Narrow(c.focused));
+            Control* leaving = form_.FindControl(c.leaving);
+            if (hide)
+                leaving->SetVisible(false);
+            else
+                leaving->SetEnabled(false);
+            EXPECT_EQ(Focus(), c.then);
+            test::Pump();
+            EXPECT_EQ(Focus(), c.then) << "and after the check that follows";
+            leaving->SetVisible(true);
+            leaving->SetEnabled(true);
+        }
+    }
 
-    ::SetFocus(nullptr);
+    Get(L"Edge").SetFocus();
+    Get(L"Edge").SetEnabled(false);
+    ASSERT_EQ(Focus(), "Strip");
+    Get(L"Strip").SetEnabled(false);
+    ASSERT_EQ(Focus(), "form");
+    for (int key : {VK_RETURN, VK_SPACE}) {
+        PostMessageW(form_.hWnd(), WM_KEYDOWN, key, 0);
+        PostMessageW(form_.hWnd(), WM_KEYUP, key, 1u << 31);
+    }
+    test::Pump();
+    for (Control* control : form_.Controls()) {
+        if (auto* keyed = dynamic_cast<Keyed*>(control)) {
+            EXPECT_TRUE(keyed->keys.empty()) << Narrow(control->Name().c_str());
+        }
+    }
+    Get(L"Edge").SetEnabled(true);
+    Get(L"Strip").SetEnabled(true);
+    EXPECT_EQ(Tabs(1, true), std::vector<std::string>{"Strip"});
+    ::SetFocus(form_.hWnd());
+    EXPECT_EQ(Tabs(1, false), std::vector<std::string>{"Last"});
+
+    ::SetFocus(nullptr); // no window holds it: the keys come to the form as system keys
     ASSERT_EQ(GetForegroundWindow(), form_.hWnd());
     ASSERT_TRUE(test::Type(VK_TAB));
     EXPECT_EQ(Focus(), "Strip");

@@ -50,6 +50,7 @@ protected:
     void OnDblClick() override { log.push_back("DblClick"); }
     void OnKeyDown(int& k, int& s) override { log.push_back(Format("KeyDown %d %d", k, s)); }
     void OnKeyUp(int& k, int& s) override { log.push_back(Format("KeyUp %d %d", k, s)); }
+    void OnKeyRepeat(int& k, int& s) override { log.push_back(Format("KeyRepeat %d %d", k, s)); }
     void OnKeyPress(int& k) override { log.push_back(Format("KeyPress %d", k)); }
     void OnAccessKeyPress(int& k) override { log.push_back(Format("AccessKeyPress %d", k)); }
     void OnEnterFocus() override { log.push_back("EnterFocus"); }
@@ -183,24 +184,28 @@ TEST_F(UserControlTest, APressCapturesTheMouseUntilEveryButtonIsUp) {
 }
 
 TEST_F(UserControlTest, KeysArriveWithTheirCodeAndShift) {
+    constexpr LPARAM kAlt = 1 << 29, kWasDown = 1 << 30; // a held key's repeats come with its previous state
     struct Case {
         UINT msg;
         WPARAM key;
+        LPARAM flags;
         int shift;
         std::string expected;
     };
     const Case cases[] = {
-        {WM_KEYDOWN, VK_SPACE, 2, "KeyDown 32 2"},
-        {WM_KEYUP, VK_SPACE, 0, "KeyUp 32 0"},
-        {WM_SYSKEYDOWN, VK_SPACE, 4, "KeyDown 32 4"},
-        {WM_KEYDOWN, VK_RETURN, 3, "KeyDown 13 3"},
-        {WM_CHAR, 'a', 0, "KeyPress 97"},
+        {WM_KEYDOWN, VK_SPACE, 0, 2, "KeyDown 32 2"},
+        {WM_KEYUP, VK_SPACE, 0, 0, "KeyUp 32 0"},
+        {WM_SYSKEYDOWN, VK_SPACE, kAlt, 4, "KeyDown 32 4"},
+        {WM_KEYDOWN, VK_RETURN, 0, 3, "KeyDown 13 3"},
+        {WM_KEYDOWN, VK_RETURN, kWasDown | 1, 0, "KeyRepeat 13 0"},
+        {WM_SYSKEYDOWN, VK_RETURN, kAlt | kWasDown | 1, 4, "KeyRepeat 13 4"},
+        {WM_CHAR, 'a', 0, 0, "KeyPress 97"},
     };
     first_->SetFocus();
     for (const Case& c : cases) {
         SetModifiers(c.shift);
         first_->log.clear();
-        SendMessageW(first_->hWnd(), c.msg, c.key, c.msg == WM_SYSKEYDOWN ? (1 << 29) : 0);
+        SendMessageW(first_->hWnd(), c.msg, c.key, c.flags);
         EXPECT_EQ(first_->log, Log{c.expected});
     }
 }

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "app/entries/phonebook_entries.h"
+#include "app/windows/log_window.h"
 #include "app/windows/tray_menu.h"
 #include "controls/button/skin_button.h"
+#include "controls/panel/titled_panel.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/settings.h"
@@ -39,6 +41,10 @@ const Names kPages[] = {
 
 class MainWindowKeys : public MainWindowRig {
 protected:
+    static void SetUpTestSuite() {
+        MainWindowRig::SetUpTestSuite();
+        controls::RegisterTitledPanel(); // the log window's
+    }
     void SetUp() override {
         MainWindowRig::SetUp();
         ras.AddEntry(L"宽带连接");
@@ -200,6 +206,78 @@ TEST_F(MainWindowKeys, SpaceAndEnterActOnlyOnThePageInSight) {
         for (int i = 0; i < 40 && Focus() != "TabStrip1"; ++i)
             ASSERT_TRUE(Type(VK_TAB));
         ASSERT_TRUE(Type(VK_RIGHT));
+    }
+}
+
+// "连接" pressed twice (Enter, Space) or Enter held: one dial, and no hang-up. Once the monitor has seen the line up it
+// disables "连接", whose focus goes to the strip, where the next key acts on nothing, never on to "断开".
+TEST_F(MainWindowKeys, ConnectPressedTwiceOrHeldDialsOnceAndKeepsTheLine) {
+    Main().Get<forms::TextBox>(L"TextUserName1").SetText(L"user01");
+    Main().Get<forms::TextBox>(L"TextPassWord1").SetText(L"secret");
+    auto& connectButton = Main().Get<controls::SkinButton>(L"ComConnect");
+    auto& breakButton = Main().Get<controls::SkinButton>(L"ComBreak");
+    const auto online = [&] { return breakButton.Enabled() && !connectButton.Enabled(); };
+    for (const KeyTwice& c : kKeysTwice) {
+        SCOPED_TRACE(c.name);
+        connectButton.SetFocus();
+        Pump();
+        ASSERT_EQ(Focus(), "ComConnect");
+        const size_t dials = ras.dialRecords.size(), hangUps = ras.CallsOf("RasHangUpA").size();
+        if (c.held) {
+            SendKey(c.key);
+            ASSERT_TRUE(PumpUntil(online));
+            SendKey(c.key);
+            SendKey(c.key);
+            ASSERT_TRUE(Type(c.key)); // one more repeat, and the release
+        } else {
+            ASSERT_TRUE(Type(c.key));
+            ASSERT_TRUE(PumpUntil(online));
+            ASSERT_TRUE(Type(c.key));
+        }
+        EXPECT_EQ(ras.dialRecords.size(), dials + 1);
+        EXPECT_EQ(ras.CallsOf("RasHangUpA").size(), hangUps);
+        EXPECT_TRUE(online());
+        EXPECT_EQ(Focus(), "TabStrip1");
+        Main().ComBreak_Click();
+        ASSERT_TRUE(PumpUntil([&] { return connectButton.Enabled() && !breakButton.Enabled(); }));
+    }
+}
+
+// The focused "连接" disabled while the window is in the tray, or held behind the log window, by the tray's "连接网络":
+// the window comes back with the focus on the strip, and the keys typed then reach nothing that hangs up.
+TEST_F(MainWindowKeys, TheFocusOfAConnectDisabledMeanwhileComesBackToTheStrip) {
+    Main().Get<forms::TextBox>(L"TextUserName1").SetText(L"user01");
+    Main().Get<forms::TextBox>(L"TextPassWord1").SetText(L"secret");
+    auto& connectButton = Main().Get<controls::SkinButton>(L"ComConnect");
+    auto& breakButton = Main().Get<controls::SkinButton>(L"ComBreak");
+    for (bool inTheTray : {true, false}) {
+        SCOPED_TRACE(inTheTray ? "in the tray" : "held behind the log window");
+        connectButton.SetFocus();
+        Pump();
+        ASSERT_EQ(Focus(), "ComConnect");
+        if (inTheTray) {
+            ClickFrameClose(Main());
+            ASSERT_FALSE(Main().Visible());
+        } else {
+            Main().Menu().MenuTime.Click.Raise();
+            ASSERT_TRUE(PumpUntil([&] { return !Main().Enabled() && GetForegroundWindow() != Main().hWnd(); }));
+        }
+        Main().Menu().MenuConnect.Click.Raise();
+        ASSERT_TRUE(PumpUntil([&] { return breakButton.Enabled() && !connectButton.Enabled(); }));
+        if (inTheTray) {
+            Main().Menu().MenuSetup.Click.Raise();
+        } else {
+            Main().LogWindow().Unload();
+        }
+        SetForegroundWindow(Main().hWnd());
+        EXPECT_TRUE(PumpUntil([&] { return GetForegroundWindow() == Main().hWnd() && !Focus().empty(); }));
+        EXPECT_EQ(Focus(), "TabStrip1");
+        const size_t hangUps = ras.CallsOf("RasHangUpA").size();
+        ASSERT_TRUE(Type(VK_RETURN));
+        ASSERT_TRUE(Type(VK_SPACE));
+        EXPECT_EQ(ras.CallsOf("RasHangUpA").size(), hangUps);
+        Main().ComBreak_Click();
+        ASSERT_TRUE(PumpUntil([&] { return connectButton.Enabled() && !breakButton.Enabled(); }));
     }
 }
 

@@ -92,12 +92,46 @@ void LeftUpAt(POINT at) {
     SendOne(at, MOUSEEVENTF_LEFTUP);
 }
 
+namespace {
+
+INPUT KeyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+} // namespace
+
 void TypeKey(WORD key) {
-    INPUT strokes[2]{};
-    strokes[0].type = strokes[1].type = INPUT_KEYBOARD;
-    strokes[0].ki.wVk = strokes[1].ki.wVk = key;
-    strokes[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    INPUT strokes[2] = {KeyInput(key, false), KeyInput(key, true)};
     SendInput(2, strokes, sizeof(INPUT));
+}
+
+void SendKey(WORD key, bool up) {
+    INPUT input = KeyInput(key, up);
+    SendInput(1, &input, sizeof(INPUT));
+}
+
+void HoldKey(WORD key, DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    do {
+        SendKey(key);
+        Sleep(50);
+    } while (GetTickCount() - start < milliseconds);
+    SendKey(key, true);
+}
+
+void SendChord(std::initializer_list<WORD> held, WORD key) {
+    std::vector<INPUT> strokes;
+    for (WORD modifier : held)
+        strokes.push_back(KeyInput(modifier, false));
+    strokes.push_back(KeyInput(key, false));
+    strokes.push_back(KeyInput(key, true));
+    for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier)
+        strokes.push_back(KeyInput(*modifier, true));
+    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
 }
 
 namespace {
@@ -139,23 +173,9 @@ private:
 } // namespace
 
 bool TypeChord(std::initializer_list<WORD> held, WORD key) {
-    std::vector<INPUT> strokes;
-    const auto stroke = [&](WORD vk, bool up) {
-        INPUT input{};
-        input.type = INPUT_KEYBOARD;
-        input.ki.wVk = vk;
-        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-        strokes.push_back(input);
-    };
-    for (WORD modifier : held)
-        stroke(modifier, false);
-    stroke(key, false);
-    stroke(key, true);
-    for (auto modifier = std::rbegin(held); modifier != std::rend(held); ++modifier)
-        stroke(*modifier, true);
     const WORD last = held.size() ? *held.begin() : key;
     ReleasesTaken releases(last);
-    SendInput(static_cast<UINT>(strokes.size()), strokes.data(), sizeof(INPUT));
+    SendChord(held, key);
     return PumpUntil([&] { return releases.Count() > 0; });
 }
 

@@ -29,9 +29,26 @@ void LeftUpAt(POINT at);
 // A key pressed and released through the system's input queue: the window with the keyboard focus in the
 // foreground gets it, as it gets the user's.
 void TypeKey(WORD key);
+// The ways a user's key may act twice: pressed again once the first press has acted, or held.
+struct KeyTwice {
+    const char* name;
+    WORD key;
+    bool held;
+};
+inline constexpr KeyTwice kKeysTwice[] = {
+    {"Enter twice", VK_RETURN, false}, {"Space twice", VK_SPACE, false}, {"Enter held", VK_RETURN, true}};
+
+// A key's down alone, or its release alone, through the input queue: a down while the key is down already is
+// the keyboard's repeat, which the system marks as one.
+void SendKey(WORD key, bool up = false);
+// A key held down for the time, as the keyboard sends it through the input queue: one key down, then a key
+// down every 50 ms while it is down, then the release.
+void HoldKey(WORD key, DWORD milliseconds);
 // A key pressed and released while the modifiers are held (pressed in order, released in reverse), in one
-// batch through the input queue; then runs the thread's messages until the last release has been taken by
-// a loop of the thread and handled (false when the deadline passed first).
+// batch through the input queue, for whichever window has the keyboard (another program's too).
+void SendChord(std::initializer_list<WORD> held, WORD key);
+// SendChord, then runs the thread's messages until the last release has been taken by a loop of the thread
+// and handled (false when the deadline passed first).
 bool TypeChord(std::initializer_list<WORD> held, WORD key);
 // TypeChord without modifiers.
 inline bool Type(WORD key) { return TypeChord({}, key); }

@@ -9,9 +9,15 @@ namespace {
 
 bool IsInside(HWND window, HWND root) { return window && (window == root || IsChild(root, window)); }
 
-bool TakesFocus(HWND window) {
-    const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
-    return (style & (WS_VISIBLE | WS_DISABLED | WS_TABSTOP)) == (WS_VISIBLE | WS_TABSTOP) && InSight(window);
+// The window and each one it lies in, up to the form, take input, and it stands in sight.
+bool CanHoldFocus(HWND window, HWND form) {
+    for (HWND at = window; at && at != form; at = GetParent(at))
+        if (!IsWindowEnabled(at)) return false;
+    return InSight(window);
+}
+
+bool TakesFocus(HWND window, HWND form) {
+    return (GetWindowLongPtrW(window, GWL_STYLE) & WS_TABSTOP) && CanHoldFocus(window, form);
 }
 
 } // namespace
@@ -23,22 +29,31 @@ void Form::FocusNextControl(bool forward) {
     if (HWND next = NextTabStop(*this, focus, forward)) ::SetFocus(next);
 }
 
-HWND Form::FocusInSight(HWND wanted) const {
-    if (!IsInside(wanted, hWnd()) || wanted == hWnd()) return NextTabStop(*this, nullptr, true);
-    if (InSight(wanted)) return wanted;
-    // out of sight: the container around it that takes the focus (a tab strip whose page went), as a
-    // click on it would, else the next stop
-    for (HWND around = GetParent(wanted); around && around != hWnd(); around = GetParent(around))
-        if (TakesFocus(around)) return around;
-    return NextTabStop(*this, wanted, true);
+// Never the next stop: a key pressed again (Enter twice, a held key) would act on a control the user did not
+// aim at. A container that takes the focus (a tab strip) does nothing with Enter or Space, nor does the form.
+HWND Form::FocusAround(HWND leaving) const {
+    for (HWND around = GetParent(leaving); around && around != hWnd(); around = GetParent(around))
+        if (TakesFocus(around, hWnd())) return around;
+    return hWnd();
+}
+
+HWND Form::FocusTarget(HWND wanted) const {
+    if (!IsInside(wanted, hWnd())) return NextTabStop(*this, nullptr, true);
+    if (wanted == hWnd() || CanHoldFocus(wanted, hWnd())) return wanted;
+    return FocusAround(wanted);
+}
+
+void Form::FocusAwayFrom(HWND leaving) {
+    HWND focus = GetFocus();
+    if (!hWnd() || !leaving || leaving == hWnd() || !IsInside(focus, leaving)) return;
+    ::SetFocus(FocusAround(leaving));
 }
 
 void Form::KeepFocusInSight() {
     if (!hWnd() || !IsWindowVisible(hWnd()) || IsIconic(hWnd())) return;
     HWND focus = GetFocus();
     if (!IsInside(focus, hWnd()) || focus == hWnd() || InSight(focus)) return;
-    HWND target = FocusInSight(focus);
-    ::SetFocus(target ? target : hWnd()); // with no stop in sight the form takes the keys, which do nothing
+    ::SetFocus(FocusTarget(focus));
 }
 
 // A control moved or took the focus: once the handler that did it has run (a tab switch moves one control
@@ -54,16 +69,16 @@ void Form::CheckFocusInSightLater() {
 LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
     if (LOWORD(wParam) == WA_INACTIVE) {
         HWND focus = GetFocus();
-        if (IsInside(focus, hWnd()) && focus != hWnd()) lastFocus_ = focus;
+        if (IsInside(focus, hWnd())) lastFocus_ = focus;
         Deactivate.Raise();
         return 0;
     }
     const AliveToken token = Token();
     Activate.Raise();
     if (!token || !hWnd()) return 0;
-    // the control that had the focus gets it back, unless it went out of sight meanwhile; at first the
-    // first tab stop
-    HWND target = FocusInSight(lastFocus_);
+    // the window that had the focus gets it back, unless it was disabled, hidden or went out of sight
+    // meanwhile (the window in the tray or held behind a box); at first the first tab stop
+    HWND target = FocusTarget(lastFocus_);
     if (target && !HIWORD(wParam)) {
         ::SetFocus(target);
         return 0;

@@ -1,5 +1,6 @@
-// Alt+Space, typed through the input queue on each button of each window as the program builds them, presses
-// none of them: the system menu's key is no Space for a button.
+// Space or Enter with Alt, typed through the input queue on each button of each window as the program builds them,
+// presses none of them: a key that comes with Alt is the system's (the window menu, menu access), Alt+Shift
+// (which switches the input language) with it too.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -24,7 +25,22 @@ namespace tarvolin::test {
 using namespace app;
 namespace {
 
-class AltSpace : public MainWindowRig {
+struct Chord {
+    const char* name;
+    std::vector<WORD> held;
+    WORD key;
+};
+const Chord kChords[] = {{"Alt+Space", {VK_MENU}, VK_SPACE},
+                         {"Alt+Shift+Space", {VK_MENU, VK_SHIFT}, VK_SPACE},
+                         {"Shift+Alt+Space", {VK_SHIFT, VK_MENU}, VK_SPACE},
+                         {"Alt+Enter", {VK_MENU}, VK_RETURN},
+                         {"Alt+Shift+Enter", {VK_MENU, VK_SHIFT}, VK_RETURN}};
+
+bool TypeHeld(const std::vector<WORD>& held, WORD key) {
+    return held.size() == 1 ? TypeChord({held[0]}, key) : TypeChord({held[0], held[1]}, key);
+}
+
+class AltKeys : public MainWindowRig {
 protected:
     static void SetUpTestSuite() {
         MainWindowRig::SetUpTestSuite();
@@ -38,22 +54,25 @@ protected:
                 button->Click.Connect([this, button] { clicked.push_back(button->Caption()); });
     }
 
-    // Alt+Space on the button with the focus, in the window in front: no click, and the window stays.
-    void AltSpaceOn(forms::Form& window, controls::SkinButton& button) {
-        SCOPED_TRACE(std::string(button.Name().begin(), button.Name().end()));
-        SetForegroundWindow(window.hWnd());
-        button.SetFocus();
-        ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == window.hWnd() && GetFocus() == button.hWnd(); }));
-        ASSERT_TRUE(TypeChord({VK_MENU}, VK_SPACE));
-        EXPECT_TRUE(clicked.empty()) << std::string(clicked.front().begin(), clicked.front().end());
-        EXPECT_TRUE(window.Loaded());
-        clicked.clear();
+    // Each chord on the button with the focus, in the window in front: no click, and the window stays.
+    void AltKeysOn(forms::Form& window, controls::SkinButton& button) {
+        for (const Chord& chord : kChords) {
+            SCOPED_TRACE(std::string(button.Name().begin(), button.Name().end()) + " " + chord.name);
+            SetForegroundWindow(window.hWnd());
+            button.SetFocus();
+            ASSERT_TRUE(
+                PumpUntil([&] { return GetForegroundWindow() == window.hWnd() && GetFocus() == button.hWnd(); }));
+            ASSERT_TRUE(TypeHeld(chord.held, chord.key));
+            EXPECT_TRUE(clicked.empty()) << std::string(clicked.front().begin(), clicked.front().end());
+            EXPECT_TRUE(window.Loaded());
+            clicked.clear();
+        }
     }
 
     std::vector<std::wstring> clicked;
 };
 
-TEST_F(AltSpace, OnTheMainWindowsButtons) {
+TEST_F(AltKeys, OnTheMainWindowsButtons) {
     ForMain& main = Open();
     main.Show();
     Watch(main);
@@ -74,7 +93,7 @@ TEST_F(AltSpace, OnTheMainWindowsButtons) {
     for (const OnPage& b : buttons) {
         strip.SetActiveTab(b.page);
         ASSERT_TRUE(button(b.name).Enabled()) << std::string(b.name, b.name + wcslen(b.name));
-        AltSpaceOn(main, button(b.name));
+        AltKeysOn(main, button(b.name));
     }
     EXPECT_TRUE(ras.dialRecords.empty());
     EXPECT_TRUE(main.Visible());
@@ -83,11 +102,11 @@ TEST_F(AltSpace, OnTheMainWindowsButtons) {
     ras.Connect(L"宽带连接", 60000);
     strip.SetActiveTab(0);
     ASSERT_TRUE(PumpUntil([&] { return button(L"ComBreak").Enabled(); }));
-    AltSpaceOn(main, button(L"ComBreak"));
+    AltKeysOn(main, button(L"ComBreak"));
     EXPECT_TRUE(ras.CallsOf("RasHangUpA").empty());
 }
 
-TEST_F(AltSpace, OnTheLogWindowsAndTheHandEntrysButtons) {
+TEST_F(AltKeys, OnTheLogWindowsAndTheHandEntrysButtons) {
     ForMain& main = Open();
     main.Show();
     main.Menu().MenuTime.Click.Raise();
@@ -95,7 +114,7 @@ TEST_F(AltSpace, OnTheLogWindowsAndTheHandEntrysButtons) {
     ASSERT_TRUE(log.Visible());
     Watch(log);
     for (const wchar_t* name : {L"cmdSearch", L"cmdAdd", L"cmdDel", L"cmdExit"})
-        AltSpaceOn(log, log.Get<controls::SkinButton>(name));
+        AltKeysOn(log, log.Get<controls::SkinButton>(name));
     EXPECT_FALSE(log.AddWindow().Loaded()) << "nothing opened the hand entry";
 
     log.cmdAdd_Click();
@@ -103,16 +122,16 @@ TEST_F(AltSpace, OnTheLogWindowsAndTheHandEntrysButtons) {
     ASSERT_TRUE(entry.Visible());
     Watch(entry);
     for (const wchar_t* name : {L"SkinButton1", L"SkinButton2"})
-        AltSpaceOn(entry, entry.Get<controls::SkinButton>(name));
+        AltKeysOn(entry, entry.Get<controls::SkinButton>(name));
 }
 
-TEST_F(AltSpace, OnTheMessageBoxsButtons) {
+TEST_F(AltKeys, OnTheMessageBoxsButtons) {
     ForMsgx box;
     bool ran = false;
     Later inside(10, [&] {
         Watch(box);
         for (int i = 0; i < 3; ++i)
-            AltSpaceOn(box, box.Get<controls::SkinButton>(L"cmdButton", i));
+            AltKeysOn(box, box.Get<controls::SkinButton>(L"cmdButton", i));
         ran = true;
         TypeKey(VK_ESCAPE); // the box ends at the press, before its release is taken
     });
