@@ -15,7 +15,6 @@
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
 #include "forms/do_events.h"
-#include "forms/front_window.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
@@ -26,6 +25,7 @@
 #include "forms/settings.h"
 #include "forms/units.h"
 #include "platform/clock.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::app {
 
@@ -250,9 +250,11 @@ void ForMain::Form_MouseMove(int, int, float X, float) {
         forms::DoEvents();
     } else if (message == WM_RBUTTONUP) {
         // a tray menu closes at a click elsewhere only when its owner is the foreground window; while the main
-        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it
-        HWND owner = forms::WindowInFront(hWnd());
-        SetForegroundWindow(owner);
+        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it.
+        // The click gave the display's keyboard to the shell, whose news reaching the program late would hand the
+        // foreground to the desktop and close the menu, unless the keyboard is back with the owner
+        HWND owner = platform::WindowInFront(hWnd());
+        platform::TakeForeground(owner);
         POINT at;
         GetCursorPos(&at);
         Menu().MenuTray.Popup(owner, at);

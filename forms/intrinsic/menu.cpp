@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "forms/error.h"
-#include "forms/front_window.h"
+#include "platform/front_window.h"
 #include "platform/handles.h"
 
 namespace tarvolin::forms {
@@ -93,14 +93,15 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it
     PostMessageW(owner, WM_NULL, 0, 0);
-    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
-    // it on
-    HandOnForeground(owner);
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();
     // the handler may remove the item or destroy the menu: nothing of either is touched after it
     if (chosen) chosen->Click.Raise();
+    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
+    // it on, once the item has run: the foreground handed to another program before an item brings a window
+    // forward would reach that program after the window took it, and keep the display's keyboard there
+    platform::HandOnForeground(owner);
 }
 
 } // namespace tarvolin::forms
