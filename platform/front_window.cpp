@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/after_pending_messages.h"
 #include "platform/open_boxes.h"
 #include "platform/shown_window.h"
 #include "platform/window_holds.h"
@@ -63,6 +64,20 @@ void Raise(HWND window) {
     SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+// Over the window it stands in front of: in front of a topmost owner only as a topmost window itself.
+void Raise(HWND window, HWND owner) {
+    SetWindowPos(window, IsTopmost(owner) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The windows in sight standing in front of this one, that the user works in.
+std::vector<HWND> OwnedWorkWindows(HWND owner) {
+    std::vector<HWND> owned;
+    for (HWND window : ThreadWindows())
+        if (GetWindow(window, GW_OWNER) == owner && IsShown(window) && IsWorkWindow(window)) owned.push_back(window);
+    return owned;
+}
+
 // A minimised window comes back to its place; one held disabled without activation, which it cannot take.
 void Restore(HWND window) {
     if (IsIconic(window)) ShowWindow(window, IsWindowEnabled(window) ? SW_RESTORE : SW_SHOWNOACTIVATE);
@@ -108,35 +123,31 @@ HWND FrontOfAnotherProgram() {
     return nullptr;
 }
 
-UINT_PTR g_takeAgain = 0;
-
 std::function<HWND()>& AskedAgain() {
     static std::function<HWND()> front;
     return front;
 }
 
-void CALLBACK TakeForegroundAgain(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    g_takeAgain = 0;
-    try {
-        const std::function<HWND()> front = std::exchange(AskedAgain(), nullptr);
-        if (!front) return;
-        HWND window = front();
-        // the desktop or the shell took it, not another window of the program that the user or the program went to
-        HWND foreground = GetForegroundWindow();
-        if (TakesInput(window) && foreground != window && !(OfThisThread(foreground) && TakesInput(foreground)))
-            TakeForeground(window);
-    } catch (...) {
-        // nothing crosses into user32; the window keeps the foreground it has
-    }
+void TakeForegroundAgain() {
+    const std::function<HWND()> front = std::exchange(AskedAgain(), nullptr);
+    if (!front) return;
+    HWND window = front();
+    // the desktop or the shell took it, not another window of the program that the user or the program went to;
+    // the window that kept it asks for the display's keyboard again
+    HWND foreground = GetForegroundWindow();
+    if (TakesInput(window) && (foreground == window || !(OfThisThread(foreground) && TakesInput(foreground))))
+        TakeForeground(window);
 }
 
 // The news of the shell's focus may reach this thread after the window was brought forward, handing the
-// foreground to the desktop: the window `front` names then takes it again, once the messages pending now have
+// foreground to the desktop; and the display leaves a request for its keyboard unanswered when another program
+// asked for it after the message this thread was handling had come (a click on the tray icon, a second copy's
+// box): the window `front` names takes the foreground and the keyboard again, once the messages pending now have
 // run. One take waits at a time; the latest call says whom it asks.
 void TakeForegroundAgainSoon(std::function<HWND()> front) {
+    const bool waiting = static_cast<bool>(AskedAgain());
     AskedAgain() = std::move(front);
-    if (!g_takeAgain) g_takeAgain = SetTimer(nullptr, 0, 0, &TakeForegroundAgain);
+    if (!waiting) AfterPendingMessages(&TakeForegroundAgain);
 }
 
 // While boxes are up, a window shown or asked for waits behind them as behind a box of its own, a box over no
@@ -182,15 +193,21 @@ void StandInFront(HWND front, HWND behind) {
 
 void KeepInFront(HWND moved) {
     if (!IsShown(moved)) return;
-    for (HWND window : ThreadWindows()) {
-        if (GetWindow(window, GW_OWNER) != moved || !IsShown(window) || !IsWorkWindow(window)) continue;
+    for (HWND window : OwnedWorkWindows(moved)) {
         bool above = false;
         for (HWND over = GetWindow(moved, GW_HWNDPREV); over && !above; over = GetWindow(over, GW_HWNDPREV))
             above = over == window;
-        if (above) continue;
-        // in front of a topmost owner only as a topmost window itself
-        SetWindowPos(window, IsTopmost(moved) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        if (!above) Raise(window, moved);
+    }
+}
+
+void KeepInFrontOnTheDisplay(HWND raised) {
+    if (!IsShown(raised)) return;
+    for (HWND window : OwnedWorkWindows(raised)) {
+        // placed under it first: a window placed where it stands already is not placed again on the display
+        SetWindowPos(window, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Raise(window, raised);
+        KeepInFrontOnTheDisplay(window);
     }
 }
 
@@ -258,6 +275,7 @@ void TakeForeground(HWND window) {
     SetFocus(nullptr);
     SetFocus(window);
     if (focus && IsChild(window, focus)) SetFocus(focus);
+    KeepInFrontOnTheDisplay(window); // the display raised it with the keyboard
 }
 
 } // namespace tarvolin::platform

@@ -1,7 +1,7 @@
 #pragma once
 
 // Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
-// window takes, the order windows are raised in, and the window that takes the foreground. StandInFront,
+// window takes, the order windows are raised in, and the window that takes the foreground. StandInFront, KeepInFront,
 // WindowInFront, BringForward, HandOnForeground, KeyboardAfterBox, TakeForeground.
 
 #include <windows.h>
@@ -17,6 +17,10 @@ void StandInFront(HWND front, HWND behind);
 // A window of the program changed its place in the stacking order: what stands in front of it goes over it
 // again (the system leaves the windows a window owns under it when it makes it topmost).
 void KeepInFront(HWND moved);
+
+// The display gave a window of the program its keyboard, or is about to (its activation): under Wine it raises
+// that window over every other, and over what stands in front of it, which goes over it again.
+void KeepInFrontOnTheDisplay(HWND raised);
 
 // A window of the program goes: the windows standing in front of it stand in front of its owner instead (or of
 // none), since the system would destroy them with it. A system box goes with it, as its call expects.
