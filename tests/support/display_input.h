@@ -16,4 +16,14 @@ bool DisplayClick(POINT at, int button = 1);
 // A key pressed and released, named as xdotool names it: "Tab", "Return", "Escape", "alt+F4".
 bool DisplayKey(const char* key);
 
+// A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
+// button held, and let go where the pointer is.
+bool DisplayPressAt(POINT at);
+bool DisplayMoveTo(POINT to);
+bool DisplayRelease();
+
+// Whether another client of the display may grab the pointer now: none is refused while the program's menu
+// or the system's move loop holds it (a small Xlib call of the display's own, through the harness's python3).
+bool DisplayPointerFree();
+
 } // namespace tarvolin::test
