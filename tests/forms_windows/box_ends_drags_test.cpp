@@ -9,7 +9,9 @@
 #include <functional>
 
 #include "forms/form.h"
+#include "forms/intrinsic/menu.h"
 #include "platform/message_sink.h"
+#include "tests/support/box_closer.h"
 #include "tests/support/screen.h"
 #include "tests/support/wait.h"
 
@@ -194,6 +196,29 @@ TEST_F(BoxEndsDrags, AnOpeningBoxTakesTheCaptureFromTheWindowsBehindIt) {
     ASSERT_TRUE(inside.Ran());
     EXPECT_EQ(heldDuringBox, nullptr);
     box.Unload();
+}
+
+// A box asked for by a tick while a popup menu is open closes the menu first and opens once it has returned.
+TEST_F(BoxEndsDrags, AMenuOpenWhenABoxIsAskedForClosesFirst) {
+    DraggedWindow window;
+    SetForegroundWindow(window.get());
+    forms::Menu menu{L"Menu"};
+    menu.Add(L"Item", L"项目");
+    bool menuUp = false;
+    int answer = -1;
+    Later ask(200, [&] {
+        const HWND shown = FindWindowW(L"#32768", nullptr);
+        menuUp = shown && IsWindowVisible(shown);
+        answer = platform::SystemMessageSink().Show(L"A box over a menu", kBoxCaption, MB_OK);
+    });
+    Later stop(kLongDeadline, [] { EndMenu(); }); // should the menu stay open
+    BoxCloser closer(kBoxCaption);
+    menu.Popup(window.get(), POINT{150, 150});
+    EXPECT_TRUE(menuUp);
+    EXPECT_EQ(answer, 0) << "it waits for the menu to close";
+    EXPECT_FALSE(closer.seen().seen) << "a box beneath the menu";
+    EXPECT_FALSE(stop.Ran()) << "the menu stayed open";
+    EXPECT_TRUE(PumpUntil([&] { return closer.seen().seen && !BoxUp(); })) << "the box opened after it";
 }
 
 } // namespace
