@@ -118,6 +118,9 @@ bool ClearForBox() {
         EndMenu(); // the menu's loop ends at its next look, once the caller has returned to it
         clear = false;
     }
+    // a loop asked to end that runs no more (ended some other way) leaves nothing armed for a later drag
+    while (!InMoveOrSize(input) && !Loops().empty() && !Loops().back().boxOver)
+        InnermostEnded();
     if (InMoveOrSize(input)) {
         // the loop ends at the marker, which it takes as soon as the caller has returned to it: the window stays
         // where the user left it, and the loop's own end lets go of the display's pointer
