@@ -1,6 +1,7 @@
 #pragma once
 
-// The display's own input, as the user's mouse and keyboard give it: DisplayClick, DisplayKey.
+// The display's own input, as the user's mouse and keyboard give it, and where its keyboard goes: DisplayClick,
+// DisplayKey, DisplayFocusOn.
 
 #include <windows.h>
 
@@ -15,5 +16,8 @@ namespace tarvolin::test {
 bool DisplayClick(POINT at, int button = 1);
 // A key pressed and released, named as xdotool names it: "Tab", "Return", "Escape", "alt+F4".
 bool DisplayKey(const char* key);
+// Whether the display gives its keyboard to the top-level window (of any process): its keys go there, whatever
+// the system's foreground says.
+bool DisplayFocusOn(HWND window);
 
 } // namespace tarvolin::test
