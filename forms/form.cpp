@@ -6,6 +6,7 @@
 #include "forms/boundary.h"
 #include "forms/control_kinds.h"
 #include "forms/window_definition.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::forms {
 
@@ -124,6 +125,7 @@ void Form::DestroyAfterUnload() {
         Guarded([&control] { control.Terminate(); });
     }
     loaded_ = false;
+    platform::OwnedWindowsOutlive(hWnd());
     DestroyHandle();  // the child windows go with it
     toolTip_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls = std::move(controls_);

@@ -2,6 +2,8 @@
 
 #include "forms/in_sight.h"
 #include "forms/tab_order.h"
+#include "platform/after_pending_messages.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::forms {
 
@@ -73,6 +75,9 @@ LRESULT Form::HandleActivate(WPARAM wParam, LPARAM lParam) {
         Deactivate.Raise();
         return 0;
     }
+    // the display raises the window it activates over what stands in front of it, without a word of it
+    HWND window = hWnd();
+    platform::AfterPendingMessages([window] { platform::KeepInFrontOnTheDisplay(window); });
     const AliveToken token = Token();
     Activate.Raise();
     if (!token || !hWnd()) return 0;

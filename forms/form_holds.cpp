@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/front_window.h"
+
 namespace tarvolin::forms {
 
 bool Form::Enabled() const {
@@ -23,6 +25,7 @@ void Form::KeepDisabledBehind(Form& other) {
                     [&](const platform::WindowHold& hold) { return hold.Held() == other.hWnd(); }))
         return;
     holds_.emplace_back(other.hWnd(), hWnd());
+    platform::StandInFront(hWnd(), other.hWnd());
 }
 
 void Form::ReleaseHolds() {

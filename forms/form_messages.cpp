@@ -6,6 +6,7 @@
 #include "forms/input.h"
 #include "forms/rgb_from_ole_color.h"
 #include "forms/units.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::forms {
 
@@ -64,6 +65,9 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_MOVE: SyncRectFromWindow(); return 0;
+    case WM_WINDOWPOSCHANGED:
+        if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER)) platform::KeepInFront(hWnd());
+        return DefaultProc(msg, wParam, lParam); // which gives WM_MOVE and WM_SIZE
     case WM_MOUSEMOVE:
         MouseMove.Raise(ButtonsFromKeyFlags(wParam), ShiftState(),
                         static_cast<float>(PixelScale::Screen().TwipsX(GET_X_LPARAM(lParam))),

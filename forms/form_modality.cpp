@@ -7,7 +7,7 @@ namespace tarvolin::forms {
 void Form::RunModal() {
     if (modal_) return;
     modal_ = true;
-    openBox_.emplace(hWnd());
+    openBox_.emplace(hWnd(), GetWindow(hWnd(), GW_OWNER));
     for (Form* other : LoadedForms())
         if (other != this) openBox_->Hold(other->hWnd());
     RunModalLoop();

@@ -1,6 +1,6 @@
 #include "forms/form.h"
 
-#include "forms/front_window.h"
+#include "platform/front_window.h"
 #include "platform/open_boxes.h"
 
 namespace tarvolin::forms {
@@ -14,7 +14,7 @@ void Form::Show(bool modal, Form* owner) {
         Window* active = Window::FromHandle(GetActiveWindow());
         if (active && active != this && dynamic_cast<Form*>(active)) ownerWindow = active->hWnd();
     }
-    if (ownerWindow && ownerWindow != hWnd()) SetWindowLongPtrW(hWnd(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
+    if (ownerWindow) platform::StandInFront(hWnd(), ownerWindow);
     if (!shownOnce_) ApplyStartUpPosition(ownerWindow);
     shownOnce_ = true;
 
@@ -44,7 +44,8 @@ void Form::Show(bool modal, Form* owner) {
         }
     }
     if (!modal) {
-        BringForward(hWnd());  // also a form in sight already: the user asked for it
+        // also a form in sight already, or minimised: the user asked for it; one first shown minimised stays so
+        if (wasVisible || windowState_ != WindowState::Minimized) platform::BringForward(hWnd());
         return;
     }
     RunModal();
@@ -61,7 +62,7 @@ bool Form::HandleComeForward() {
     const AliveToken token = Token();
     ComeForward.Raise();
     if (!token || !Visible()) return false;
-    BringForward(hWnd());
+    platform::BringForward(hWnd());
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/dialog_window.h"
 #include "platform/handles.h"
 #include "platform/open_boxes.h"
+#include "platform/shown_window.h"
 
 namespace tarvolin::platform {
 
@@ -18,8 +19,8 @@ MessageSink* g_current = &g_systemSink;
 // dialog window made on this thread after the call began. It holds every window of the thread meanwhile.
 class SystemBoxScope {
 public:
-    SystemBoxScope()
-        : awaitedBefore_(std::exchange(Awaited(), this)),
+    explicit SystemBoxScope(HWND owner)
+        : box_(nullptr, owner), awaitedBefore_(std::exchange(Awaited(), this)),
           hook_(SetWindowsHookExW(WH_CBT, &SystemBoxScope::CatchWindow, nullptr, GetCurrentThreadId())) {
         EnumThreadWindows(GetCurrentThreadId(), &SystemBoxScope::HoldWindow, reinterpret_cast<LPARAM>(&box_));
     }
@@ -58,11 +59,15 @@ private:
 
 int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, UINT flags) {
     const std::wstring textZ(text), captionZ(caption);
-    // no owner: the whole program waits for the box, whichever window is up or hidden, held disabled by it (a
-    // task-modal box would enable as it ends what it found enabled, whatever holds it then); a window of the
-    // program shown meanwhile takes it over as its owner (BringOpenBoxesForward)
-    SystemBoxScope box;
-    return MessageBoxW(nullptr, textZ.c_str(), captionZ.c_str(), flags);
+    // the whole program waits for the box, whichever window is up or hidden, held disabled by it (a task-modal
+    // box would enable as it ends what it found enabled, whatever holds it then). It stands over the program's
+    // active window in sight, which the dialog manager activates as the box ends (a box of no window leaves the
+    // foreground to another program while every window of the program is still held); with none in sight, a
+    // window of the program shown meanwhile takes it over (platform::BringForward)
+    HWND owner = GetActiveWindow();
+    if (!IsShown(owner)) owner = nullptr;
+    SystemBoxScope box(owner);
+    return MessageBoxW(owner, textZ.c_str(), captionZ.c_str(), flags);
 }
 
 MessageSink& CurrentMessageSink() {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "platform/box_ends_drags.h"
-#include "platform/foreground.h"
+#include "platform/front_window.h"
 #include "platform/shown_window.h"
 
 namespace tarvolin::platform {
@@ -17,19 +17,11 @@ std::vector<OpenBox*>& Boxes() {
     return boxes;
 }
 
-// A window of the program that stays disabled had the keyboard given back to it (the dialog manager activates
-// a box's owner as the box ends): the box in front, or the window holding it, takes it instead.
-void KeyboardLeavesAHeldWindow() {
-    HWND foreground = GetForegroundWindow();
-    if (!foreground || IsWindowEnabled(foreground) ||
-        GetWindowThreadProcessId(foreground, nullptr) != GetCurrentThreadId())
-        return;
-    HWND front = FrontOpenBox();
-    if (!front) front = HolderInFront(foreground);
-    if (front) SetForegroundWindow(front);
-}
-
 } // namespace
+
+const std::vector<OpenBox*>& OpenBoxes() {
+    return Boxes();
+}
 
 HWND FrontOpenBox() {
     const auto& boxes = Boxes();
@@ -38,7 +30,7 @@ HWND FrontOpenBox() {
     return nullptr;
 }
 
-OpenBox::OpenBox(HWND window) : window_(window) {
+OpenBox::OpenBox(HWND window, HWND cameFrom) : window_(window), cameFrom_(cameFrom) {
     EndDragsForBox(window);
     Boxes().push_back(this);
 }
@@ -56,40 +48,18 @@ OpenBox::~OpenBox() {
     holds_.clear();
     // whatever enabled a window meanwhile, one that something still holds stays disabled
     KeepHeldWindowsDisabled();
-    KeyboardLeavesAHeldWindow();
+    KeyboardAfterBox(window_, cameFrom_);
 }
 
 void OpenBox::Hold(HWND window) {
     if (window && window != window_) holds_.emplace_back(window);
 }
 
-bool BringOpenBoxesForward(HWND window) {
-    const auto& boxes = Boxes();
-    if (boxes.empty()) return false;
-    window = GetAncestor(window, GA_ROOT); // a menu's owner may be a control of it
-    // a box's own menu: it stands over what it stands over already
-    const bool boxItself =
-        std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->window_ == window; });
-    HWND under = !boxItself && IsShown(window) ? window : nullptr;
-    if (under && IsWindowEnabled(under)) {
-        // shown after the boxes disabled the program's windows: it waits behind them like the others
-        boxes.front()->keptBehind_.emplace_back(under);
-    }
-    HWND front = nullptr;
-    for (const OpenBox* box : boxes) {
-        HWND shown = box->window_;
-        if (!IsShown(shown)) continue;
-        // an owned window stays above its owner whatever raises the owner later
-        if (under && !IsShown(GetWindow(shown, GW_OWNER)))
-            SetWindowLongPtrW(shown, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(under));
-        SetWindowPos(shown, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-        under = front = shown;
-    }
-    if (front) {
-        SetForegroundWindow(front);
-        TakeForegroundAgainSoon(&FrontOpenBox);
-    }
-    return true;
+void HoldBehindOpenBoxes(HWND window) {
+    auto& boxes = Boxes();
+    const bool isBox = std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->window_ == window; });
+    if (boxes.empty() || isBox || !IsWindowEnabled(window)) return;
+    boxes.front()->keptBehind_.emplace_back(window);
 }
 
 } // namespace tarvolin::platform

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "platform/shown_window.h"
 namespace tarvolin::platform {
 
 namespace {
@@ -27,13 +26,6 @@ unsigned NextId() {
     return last;
 }
 
-// Whether `window` is `other` or stands over it as its owner, directly or through others.
-bool OwnsOrIs(HWND window, HWND other) {
-    for (HWND owned = other; owned; owned = GetWindow(owned, GW_OWNER))
-        if (owned == window) return true;
-    return false;
-}
-
 } // namespace
 
 WindowHold::WindowHold(HWND held, HWND holder) {
@@ -43,8 +35,6 @@ WindowHold::WindowHold(HWND held, HWND holder) {
     held_ = held;
     Records().push_back({id_, held, holder});
     EnableWindow(held, FALSE);
-    if (holder && IsWindow(holder) && !GetWindow(holder, GW_OWNER) && !OwnsOrIs(holder, held))
-        SetWindowLongPtrW(holder, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(held));
 }
 
 WindowHold::WindowHold(WindowHold&& other) noexcept : id_(other.id_), held_(other.held_) {
@@ -75,18 +65,12 @@ bool IsHeld(HWND window) {
                                  [window](const HoldRecord& record) { return record.held == window; });
 }
 
-HWND HolderInFront(HWND window) {
+HWND NewestHolder(HWND window) {
     const auto& records = Records();
-    HWND front = nullptr;
-    // each step goes to a holder of the last one; no more steps than holds, whatever they hold
-    for (std::size_t step = 0; step < records.size(); ++step) {
-        const auto holder = std::find_if(records.rbegin(), records.rend(), [window](const HoldRecord& record) {
-            return record.held == window && record.holder != window && IsShown(record.holder);
-        });
-        if (holder == records.rend()) break;
-        front = window = holder->holder;
-    }
-    return front;
+    const auto holder = std::find_if(records.rbegin(), records.rend(), [window](const HoldRecord& record) {
+        return record.held == window && record.holder != window && record.holder && IsWindowVisible(record.holder);
+    });
+    return holder == records.rend() ? nullptr : holder->holder;
 }
 
 void KeepHeldWindowsDisabled() {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What keeps a window of the program disabled: WindowHold, one reason each, and the window standing in front.
+// What keeps a window of the program disabled: WindowHold, one reason each, and the window holding it.
 
 #include <windows.h>
 
@@ -12,8 +12,7 @@ namespace tarvolin::platform {
 class WindowHold {
 public:
     WindowHold() = default;
-    // holder: the window that keeps it behind itself, which takes it as its owner (when it has none) so that it
-    // stays in front of it whatever raises it, as a box stands in front of its owner.
+    // holder: the window that keeps it behind itself, which stands in front of it (platform/front_window.h).
     explicit WindowHold(HWND held, HWND holder = nullptr);
     ~WindowHold() { Release(); }
     WindowHold(WindowHold&& other) noexcept;
@@ -32,9 +31,8 @@ private:
 
 bool IsHeld(HWND window);
 
-// The window that keeps this one behind itself and is in sight: the newest such holder, or the one in front of
-// that in turn; null when none.
-HWND HolderInFront(HWND window);
+// The newest window that keeps this one behind itself and is shown (minimised too); null when none.
+HWND NewestHolder(HWND window);
 
 // Something beside the holds enabled windows (the dialog manager enables a box's owner as the box ends):
 // every window still held is disabled again.

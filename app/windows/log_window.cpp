@@ -109,8 +109,9 @@ void ForName::cmdDel_Click() {
 }
 
 void ForName::cmdAdd_Click() {
-    // without an owner: this window stays usable, and may close first
-    AddWindow().Show();
+    // not modal: this window stays usable, and may close first (the hand entry then stands in front of the window
+    // this one stood in front of); it stands in front of this one whatever raises it
+    AddWindow().Show(false, this);
 }
 
 void ForName::cmdExit_Click() {

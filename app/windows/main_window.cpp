@@ -14,8 +14,8 @@
 #include "app/usagelog/log_writer.h"
 #include "controls/button/skin_button.h"
 #include "controls/tabstrip/tab_strip_control.h"
+#include "forms/boundary.h"
 #include "forms/do_events.h"
-#include "forms/front_window.h"
 #include "forms/intrinsic/check_box.h"
 #include "forms/intrinsic/combo_box.h"
 #include "forms/intrinsic/image.h"
@@ -25,7 +25,9 @@
 #include "forms/ready/status_bar.h"
 #include "forms/settings.h"
 #include "forms/units.h"
+#include "platform/after_pending_messages.h"
 #include "platform/clock.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::app {
 
@@ -250,12 +252,20 @@ void ForMain::Form_MouseMove(int, int, float X, float) {
         forms::DoEvents();
     } else if (message == WM_RBUTTONUP) {
         // a tray menu closes at a click elsewhere only when its owner is the foreground window; while the main
-        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it
-        HWND owner = forms::WindowInFront(hWnd());
-        SetForegroundWindow(owner);
+        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it.
+        // The click gave the display's keyboard to the tray: the display takes it back for the owner only when
+        // asked after the tray asked, so the owner asks once the messages pending now have run
         POINT at;
         GetCursorPos(&at);
-        Menu().MenuTray.Popup(owner, at);
+        const forms::AliveToken token = Token();
+        platform::AfterPendingMessages([this, token, at] {
+            forms::Guarded([&] {
+                if (!token) return;
+                HWND owner = platform::WindowInFront(hWnd());
+                platform::TakeForeground(owner);
+                Menu().MenuTray.Popup(owner, at);
+            });
+        });
     }
 }
 

@@ -59,10 +59,15 @@ void SkinFrame::HostMessage(UINT uMsg, WPARAM wParam) {
         SetThemeColor();
         RefreshFrame(true);
         return;
-    case WM_SETCURSOR:
+    case WM_SETCURSOR: {
+        // a minimised host has no client area to fit: the frame keeps its size for the host's restore, which
+        // lays out only its width (a menu tracked for the host hidden in the tray sets its cursor meanwhile)
+        const forms::Form* host = HostForm();
+        if (host && IsIconic(host->hWnd())) return;
         FitToHost(true);
         if (m_WindowState == 0) RememberNormalRect();
         return;
+    }
     case WM_SYSCOMMAND:
         // the low four bits are the system's own
         if ((wParam & 0xFFF0) == SC_CLOSE) {

@@ -1,12 +1,57 @@
 #include "forms/intrinsic/menu.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "forms/error.h"
-#include "forms/front_window.h"
+#include "platform/front_window.h"
 #include "platform/handles.h"
 
 namespace tarvolin::forms {
+
+namespace {
+
+// Whether the owner was told to cancel its modes while its menu was up, which closes the menu. Under Wine the
+// display's news that the keyboard left the owner (a click on the tray icon gives it to the tray) may reach the
+// program only after the owner took the foreground back for the menu; the system then tells the owner so, and
+// the menu closes as it opens.
+class CancelWatch {
+public:
+    explicit CancelWatch(HWND owner)
+        : owner_(GetAncestor(owner, GA_ROOT)), before_(std::exchange(Current(), this)),
+          hook_(SetWindowsHookExW(WH_CALLWNDPROC, &CancelWatch::Sent, nullptr, GetCurrentThreadId())) {}
+    ~CancelWatch() {
+        if (hook_) UnhookWindowsHookEx(hook_);
+        Current() = before_;
+    }
+    CancelWatch(const CancelWatch&) = delete;
+    CancelWatch& operator=(const CancelWatch&) = delete;
+
+    // Told, while the owner kept the foreground and takes input: nothing else took the menu's place.
+    bool CancelledByLateNews() const {
+        return cancelled_ && GetForegroundWindow() == owner_ && IsWindowVisible(owner_) && IsWindowEnabled(owner_);
+    }
+
+private:
+    static CancelWatch*& Current() {
+        static CancelWatch* current = nullptr;
+        return current;
+    }
+    static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+        CancelWatch* watch = Current();
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && watch && message->message == WM_CANCELMODE && message->hwnd == watch->owner_)
+            watch->cancelled_ = true;
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HWND owner_;
+    CancelWatch* before_;
+    HHOOK hook_;
+    bool cancelled_ = false;
+};
+
+} // namespace
 
 void MenuItem::SetCaption(std::wstring caption) {
     caption_ = std::move(caption);
@@ -88,19 +133,26 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
         GetCursorPos(&point);
 
     open_ = menu.get();
-    UINT command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
-                                                      point.x, point.y, owner, nullptr));
+    UINT command = 0;
+    // a menu closed by the late news opens again, as the user asked for it; twice at most
+    for (int opening = 0; opening < 3; ++opening) {
+        CancelWatch watch(owner);
+        command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
+                                                     point.x, point.y, owner, nullptr));
+        if (command || !watch.CancelledByLateNews()) break;
+    }
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it
     PostMessageW(owner, WM_NULL, 0, 0);
-    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
-    // it on
-    HandOnForeground(owner);
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();
     // the handler may remove the item or destroy the menu: nothing of either is touched after it
     if (chosen) chosen->Click.Raise();
+    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
+    // it on, once the item has run: the foreground handed to another program before an item brings a window
+    // forward would reach that program after the window took it, and keep the display's keyboard there
+    platform::HandOnForeground(owner);
 }
 
 } // namespace tarvolin::forms

@@ -54,6 +54,24 @@ BOOL CALLBACK CompareText(HWND hwnd, LPARAM param) {
     return TRUE;
 }
 
+// Wine's tray where the display has none, and each of its icons (winex11.drv's window classes).
+constexpr wchar_t kWineTray[] = L"__winex11_standalone_tray";
+constexpr wchar_t kWineTrayIcon[] = L"__winex11_tray_icon";
+
+BOOL CALLBACK CollectTrayIcon(HWND hwnd, LPARAM param) {
+    wchar_t name[64];
+    const int length = GetClassNameW(hwnd, name, 64);
+    if (std::wstring(name, static_cast<std::size_t>(length > 0 ? length : 0)) == kWineTrayIcon && IsWindowVisible(hwnd))
+        reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
+    return TRUE;
+}
+
+std::vector<HWND> TrayIcons() {
+    std::vector<HWND> icons;
+    if (HWND tray = FindWindowW(kWineTray, nullptr)) EnumChildWindows(tray, CollectTrayIcon, reinterpret_cast<LPARAM>(&icons));
+    return icons;
+}
+
 bool NotifyTray(DWORD message, HWND window) {
     platform::NotifyIconRecord record = platform::NewNotifyIconRecord();
     record.hWnd = window;
@@ -107,6 +125,19 @@ bool ShowsText(HWND window, const std::wstring& text) {
     TextSearch search{&text};
     EnumChildWindows(window, CompareText, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+std::optional<POINT> TrayIconOnScreen() {
+    for (HWND icon : TrayIcons()) {
+        // the tray tells the icon's window of the pointer; one whose window is gone is taken out
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(icon, WM_MOUSEMOVE, 0, MAKELPARAM(2, 2), SMTO_ABORTIFHUNG, 5000, &result);
+    }
+    const std::vector<HWND> icons = TrayIcons();
+    if (icons.size() != 1) return std::nullopt;
+    RECT place{};
+    GetWindowRect(icons.front(), &place);
+    return POINT{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
 }
 
 bool TrayHoldsIcon(HWND window) {

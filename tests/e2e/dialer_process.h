@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ bool ShowsText(HWND window, const std::wstring& text);
 bool TrayHoldsIcon(HWND window);
 // Takes the window's icon with uID 1 out of the tray, as a shell that ends loses it; false when it held none.
 bool DeleteTrayIcon(HWND window);
+// The centre on the screen of the one icon in the tray: Wine's own tray, which it shows where the display has
+// none. Icons of windows that went without taking them out are taken out first, as the tray does when the pointer
+// passes over them; none when no icon, or more than one, is left.
+std::optional<POINT> TrayIconOnScreen();
 // Waits until the condition holds, pumping this thread's messages; false when the time ran out.
 template <class Condition> bool WaitUntil(Condition condition, DWORD milliseconds = 20000) {
     const DWORD start = GetTickCount();

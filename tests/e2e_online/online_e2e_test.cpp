@@ -20,6 +20,7 @@
 #include "app/usagelog/utf8.h"
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
+#include "tests/support/display_input.h"
 #include "tests/support/protected_elsewhere.h"
 #include "tests/support/screen.h"
 #include "tests/support/window_order.h"
@@ -931,38 +932,6 @@ TEST_F(WindowsInFront, TheTrayMenuClosedOverNothingInSightLeavesTheKeyboardWithT
     Exit();
 }
 
-// The hand entry has no taskbar button: once the log window covers it, "添 加" is the way back to it; the log
-// window asked for again comes back over it.
-TEST_F(WindowsInFront, AddBringsTheCoveredHandEntryToTheFrontWithTheKeyboard) {
-    HWND log = OpenLogWindow();
-    ASSERT_NE(log, nullptr);
-    const std::vector<HWND> buttons = LogButtons(log);
-    ASSERT_EQ(buttons.size(), 4u);
-    test::ClickAt(test::CentreOf(buttons[1]));
-    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
-    ASSERT_NE(entry, nullptr);
-    ExpectInFrontWithTheKeyboard(entry);
-
-    // a row's place of the grid, left of the hand entry standing over the grid's middle
-    const std::vector<HWND> grid = ChildrenOfSize(log, L"SysListView32", 530, 270);
-    ASSERT_EQ(grid.size(), 1u);
-    test::ClickAt(test::OnScreen(grid.front(), 20, 60));
-    ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == log && Above(log, entry); })) << "the log window covers it";
-
-    test::ClickAt(test::CentreOf(buttons[1]));
-    ExpectInFrontWithTheKeyboard(entry);
-    EXPECT_TRUE(Above(entry, log));
-    // and the tray menu's "时间统计" brings the open log window back over it
-    EXPECT_EQ(ComeToLook(Way::LogWindow), log);
-    ExpectInFrontWithTheKeyboard(log);
-    EXPECT_TRUE(Above(log, entry));
-    const std::vector<HWND> windows = dialer_->Windows();
-    EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](HWND w) { return TitleOf(w) == L"添加数据"; }), 1)
-        << "the same hand entry";
-    CloseLogWindow(log);
-    Exit();
-}
-
 // A box up over the main window, and the log window opened behind it from the tray: answering the box leaves
 // the main window disabled, behind the log window, until the log window closes.
 TEST_F(WindowsInFront, AnsweringABoxLeavesTheMainWindowDisabledWhileTheLogWindowHoldsIt) {
@@ -985,9 +954,9 @@ TEST_F(WindowsInFront, AnsweringABoxLeavesTheMainWindowDisabledWhileTheLogWindow
     Exit();
 }
 
-// "ERROR" while the log window is open and the main window in the tray; the main window brought back, which
-// the system box then takes as its owner. Once the box is answered, the main window stays disabled behind the
-// log window.
+// "ERROR" while the log window is open and the main window in the tray: the box stands over the log window, the
+// window active as it opened, and the main window brought back waits behind both. Once the box is answered, the
+// main window stays disabled behind the log window.
 TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileTheLogWindowHoldsIt) {
     HWND log = OpenLogWindow();
     ASSERT_NE(log, nullptr);
@@ -998,7 +967,8 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
         ASSERT_NE(box, nullptr);
         ComeToLook(way);
         EXPECT_TRUE(WaitUntil([&] {
-            return FrontWindow() == box && GetForegroundWindow() == box && GetWindow(box, GW_OWNER) == main_;
+            return FrontWindow() == box && GetForegroundWindow() == box && GetWindow(box, GW_OWNER) == log &&
+                   Above(log, main_);
         })) << "in front: " << TitleOf(FrontWindow()) << ", owner: " << TitleOf(GetWindow(box, GW_OWNER));
 
         ASSERT_TRUE(AnswerWithEnter(box)) << "Enter answers it";
@@ -1012,9 +982,9 @@ TEST_F(WindowsInFront, ASystemBoxAnsweredOverTheMainWindowLeavesItDisabledWhileT
 }
 
 // A second start while a box stands over the main window in sight: the box stays in front of it with the
-// keyboard. The failed dial's "提示" is the main window's own. The monitor's "ERROR" opens over no window: opened
-// over the window in sight, it has none still when the second start asks for the window; opened over the tray,
-// the window shown takes it over.
+// keyboard. The failed dial's "提示" is the main window's own. The monitor's "ERROR" stands over the window active
+// as it opens: opened over the window in sight, it is that window's; opened over the tray, over none, until the
+// window shown takes it over.
 TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
     enum class Box { ErrorInSight, ErrorOverTheTray, FailedDial };
     for (Box kind : {Box::ErrorInSight, Box::ErrorOverTheTray, Box::FailedDial}) {
@@ -1029,7 +999,8 @@ TEST_F(WindowsInFront, ASecondStartWhileABoxIsUpLeavesTheBoxInFront) {
             if (kind == Box::ErrorOverTheTray) HideToTray();
             box = OpenedBox(Kind::List);
             ASSERT_NE(box, nullptr);
-            EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr) << "opened over no window";
+            EXPECT_EQ(GetWindow(box, GW_OWNER), kind == Box::ErrorInSight ? main_ : nullptr)
+                << "over the window in sight, or none";
             if (kind == Box::ErrorOverTheTray) ComeToLook(Way::LeftClick);
             ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == box && HasKeyboard(box); }))
                 << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
@@ -1170,6 +1141,260 @@ TEST_F(KeysOnTheButtons, AHeldEnterOnTheLogWindowsButtonsActsOnce) {
     EXPECT_TRUE(HoldsFor(500, [&] { return Records().size() == 4; })) << "one record for one press";
     PostMessageW(entry, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return HandEntry() == nullptr; }));
+    CloseLogWindow(log);
+    Exit();
+}
+
+// The rows of a popup menu's items on the screen, top and bottom, as the user sees them: a separator is a row of
+// the menu's left margin (left of every caption) that differs from its face, so a group of items between two
+// separators is one row here.
+std::vector<std::pair<LONG, LONG>> MenuRows(HWND menu) {
+    RECT place{};
+    GetWindowRect(menu, &place);
+    const std::vector<COLORREF> column = test::ScreenPixels({place.left + 6, place.top, place.left + 7, place.bottom});
+    std::vector<std::pair<LONG, LONG>> rows;
+    if (column.size() < 8) return rows;
+    const COLORREF face = column[column.size() / 2];
+    LONG top = -1;
+    for (std::size_t y = 0; y < column.size(); ++y) {
+        const bool onFace = column[y] == face;
+        if (onFace && top < 0) top = static_cast<LONG>(y);
+        if (!onFace && top >= 0) {
+            rows.emplace_back(place.top + top, place.top + static_cast<LONG>(y));
+            top = -1;
+        }
+    }
+    return rows;
+}
+
+// The dialer as the user meets it on the display itself: clicks on the tray icon, its menu and the boxes, and
+// the keys after them, are the X server's own input (tests/support/display_input.h), and the window in front, its
+// keyboard and the window order are read after each step.
+class OnTheDisplay : public WindowsInFront {
+protected:
+    POINT TrayIcon() {
+        const std::optional<POINT> icon = TrayIconOnScreen();
+        EXPECT_TRUE(icon) << "the dialer's icon, alone in the tray";
+        return icon.value_or(POINT{});
+    }
+    // The right button's menu on the icon, and its item picked by a click: the tray menu's rows are
+    // "连接网络"/"断开网络", "时间统计", "软件设置" and "退出程序".
+    enum class Row { Lines = 0, LogWindow = 1, Setup = 2 };
+    void PickFromTheTrayMenu(Row row) {
+        ASSERT_TRUE(test::DisplayClick(TrayIcon(), 3));
+        HWND menu = nullptr;
+        std::vector<std::pair<LONG, LONG>> rows;
+        ASSERT_TRUE(WaitUntil([&] {
+            menu = ShownMenu();
+            if (menu) rows = MenuRows(menu);
+            return rows.size() == 4;
+        })) << "the menu, drawn";
+        RECT place{};
+        GetWindowRect(menu, &place);
+        const auto& [top, bottom] = rows[static_cast<std::size_t>(row)];
+        ASSERT_TRUE(test::DisplayClick({(place.left + place.right) / 2, (top + bottom) / 2}));
+        ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
+    }
+    // The ways the user brings the dialer's windows back.
+    enum class Back { TrayIcon, Setup, LogWindow, SecondStart };
+    static const char* NameOf(Back way) {
+        switch (way) {
+        case Back::TrayIcon: return "the tray icon";
+        case Back::Setup: return "\"软件设置\"";
+        case Back::LogWindow: return "\"时间统计\"";
+        case Back::SecondStart: return "a second start";
+        }
+        return "";
+    }
+    void ComeBack(Back way) {
+        switch (way) {
+        case Back::TrayIcon: ASSERT_TRUE(test::DisplayClick(TrayIcon())); break;
+        case Back::Setup: PickFromTheTrayMenu(Row::Setup); break;
+        case Back::LogWindow: PickFromTheTrayMenu(Row::LogWindow); break;
+        case Back::SecondStart: ComeToLook(Way::SecondStart); break;
+        }
+        if (way != Back::LogWindow) {
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
+        }
+    }
+    // The main window in front with the keyboard, by a click on its title bar.
+    void ClickTheTitleBar() {
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 20)));
+        ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(main_); }));
+    }
+    // The window is in front of the dialer's with the keyboard, the system's and the display's, and Tab typed on
+    // the display moves its focus on to one of its controls.
+    void ExpectTheKeysWith(HWND window) {
+        ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == window && HasKeyboard(window); }))
+            << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        ASSERT_TRUE(WaitUntil([&] { return test::DisplayFocusOn(window); })) << "the display's keyboard";
+        const HWND before = FocusOf(window);
+        ASSERT_TRUE(test::DisplayKey("Tab"));
+        EXPECT_TRUE(WaitUntil([&] {
+            const HWND now = FocusOf(window);
+            return now != before && IsChild(window, now) && HasKeyboard(window);
+        })) << "Tab reaches it";
+    }
+};
+
+// The window hidden by its minimise button, which leaves the focus on the window itself, and brought back from
+// the tray: it comes in front with the display's keyboard.
+TEST_F(OnTheDisplay, TheWindowTheTrayBringsBackTakesTheKeys) {
+    RECT bar{};
+    GetClientRect(main_, &bar);
+    for (Back way : {Back::Setup, Back::TrayIcon, Back::SecondStart}) {
+        SCOPED_TRACE(NameOf(way));
+        ClickTheTitleBar(); // elsewhere first: two quick clicks on the button would be a double click on the bar
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17))); // minimise
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "in the tray";
+        ComeBack(way);
+        ExpectTheKeysWith(main_);
+    }
+    Exit();
+}
+
+// A box over the main window in front, answered by Enter or by a click: the main window takes the keyboard back,
+// from the monitor's "ERROR" (a system box) as from a failed dial's "提示".
+TEST_F(OnTheDisplay, ABoxAnsweredGivesTheKeysBackToTheWindowItCameFrom) {
+    for (bool systemBox : {true, false}) {
+        for (bool byClick : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << (systemBox ? "\"ERROR\"" : "\"提示\"") << (byClick ? ", a click" : ", Enter"));
+            ClickTheTitleBar();
+            HWND box = nullptr;
+            if (systemBox) {
+                ASSERT_TRUE(rasline::ChangeState(statePath_,
+                                                 [](platform::LineState& state) { state.enumConnectionsError = 610; }));
+                box = dialer_->WaitForWindow(L"Tarvolin", true);
+                ASSERT_TRUE(rasline::ChangeState(statePath_,
+                                                 [](platform::LineState& state) { state.enumConnectionsError = 0; }));
+            } else {
+                AnswerDials(691);
+                ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
+                ASSERT_TRUE(test::DisplayClick(test::CentreOf(ComConnect())));
+                box = dialer_->WaitForWindow(L"提示", true);
+            }
+            ASSERT_NE(box, nullptr);
+            ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(box); }));
+            if (byClick) {
+                HWND button = systemBox ? GetDlgItem(box, IDOK) : nullptr;
+                for (HWND shown : ChildrenOfSize(box, L"TarvolinUserControl", 81, 25))
+                    if (IsWindowVisible(shown)) button = shown;
+                ASSERT_NE(button, nullptr);
+                ASSERT_TRUE(test::DisplayClick(test::CentreOf(button)));
+            } else {
+                ASSERT_TRUE(test::DisplayKey("Return"));
+            }
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "answered";
+            ExpectTheKeysWith(main_);
+        }
+    }
+    Exit();
+}
+
+// Each right click on the tray icon opens the menu, and it stays open, also while the main window holds the
+// foreground; the menu takes the Escape key as it takes a click elsewhere.
+TEST_F(OnTheDisplay, EveryRightClickOnTheTrayIconOpensTheMenu) {
+    const POINT icon = TrayIcon();
+    const POINT elsewhere{GetSystemMetrics(SM_CXSCREEN) - 10, GetSystemMetrics(SM_CYSCREEN) - 10};
+    for (int click = 1; click <= 20; ++click) {
+        SCOPED_TRACE(::testing::Message() << "right click " << click);
+        if (click % 2) ClickTheTitleBar();
+        ASSERT_TRUE(test::DisplayClick(icon, 3));
+        EXPECT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; }, 5000)) << "a menu";
+        EXPECT_TRUE(HoldsFor(200, [&] { return ShownMenu() != nullptr; })) << "that stays open";
+        ASSERT_TRUE(click % 2 ? test::DisplayKey("Escape") : test::DisplayClick(elsewhere));
+        ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; })) << "closed";
+    }
+    Exit();
+}
+
+// The log window minimised, as its taskbar button does, while it holds the main window: each way back restores
+// it in front of the main window, with the keyboard.
+TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    for (Back way : {Back::TrayIcon, Back::LogWindow, Back::SecondStart}) {
+        SCOPED_TRACE(NameOf(way));
+        PostMessageW(log, WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        ASSERT_TRUE(WaitUntil([&] { return IsIconic(log) != FALSE; }));
+        ComeBack(way);
+        EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(log) && !IsIconic(log); })) << "restored";
+        ExpectTheKeysWith(log);
+        EXPECT_TRUE(Above(log, main_));
+        EXPECT_FALSE(IsWindowEnabled(main_));
+    }
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// The hand entry has no taskbar button: it stands in front of the log window it came from, which stands in front
+// of the main window, whatever raises them: a click on the log window, the ways that bring the main window
+// forward, the log window's "总在最前面"; and a box it opens stands in front of all three.
+TEST_F(OnTheDisplay, TheHandEntryStaysInFrontOfTheWindowsItCameFrom) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    const std::vector<HWND> buttons = LogButtons(log);
+    ASSERT_EQ(buttons.size(), 4u);
+    ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[1]))); // "添 加"
+    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
+    ASSERT_NE(entry, nullptr);
+    ExpectTheKeysWith(entry);
+    const auto inOrder = [&] { return Above(entry, log) && Above(log, main_); };
+
+    // a row's place of the grid, left of the hand entry standing over the grid's middle
+    const std::vector<HWND> grid = ChildrenOfSize(log, L"SysListView32", 530, 270);
+    ASSERT_EQ(grid.size(), 1u);
+    ASSERT_TRUE(test::DisplayClick(test::OnScreen(grid.front(), 20, 60)));
+    EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(log); })) << "the log window takes the keys";
+    EXPECT_TRUE(HoldsFor(300, inOrder)) << "under the hand entry still";
+
+    for (Back way : {Back::TrayIcon, Back::Setup, Back::SecondStart, Back::LogWindow}) {
+        SCOPED_TRACE(NameOf(way));
+        ComeBack(way);
+        // the keys with the one of the two that was active last
+        EXPECT_TRUE(WaitUntil([&] { return inOrder() && (HasKeyboard(log) || HasKeyboard(entry)); }))
+            << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        EXPECT_EQ(FrontWindow(), entry);
+    }
+    ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[1])));
+    ExpectTheKeysWith(entry);
+    const std::vector<HWND> windows = dialer_->Windows();
+    EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](HWND w) { return TitleOf(w) == L"添加数据"; }), 1)
+        << "the same hand entry";
+
+    // "总在最前面", the last row of the log window's own menu on its title bar
+    ASSERT_TRUE(test::DisplayClick(test::OnScreen(log, 200, 12), 3));
+    HWND menu = nullptr;
+    std::vector<std::pair<LONG, LONG>> rows;
+    ASSERT_TRUE(WaitUntil([&] {
+        menu = ShownMenu();
+        if (menu) rows = MenuRows(menu);
+        return rows.size() == 3; // "移动", "关闭", "总在最前面"
+    }));
+    RECT place{};
+    GetWindowRect(menu, &place);
+    ASSERT_TRUE(test::DisplayClick({(place.left + place.right) / 2, (rows[2].first + rows[2].second) / 2}));
+    ASSERT_TRUE(WaitUntil([&] { return (GetWindowLongPtrW(log, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+    EXPECT_TRUE(WaitUntil(inOrder)) << "the hand entry over the log window made topmost";
+
+    // the hand entry's box: "添 加" while the log cannot be opened
+    const std::wstring path = LogPath(folder_), away = path + L".away";
+    ASSERT_TRUE(MoveFileW(path.c_str(), away.c_str()));
+    const std::vector<HWND> entryButtons = ChildrenOfSize(entry, L"TarvolinUserControl", 73, 25); // "添 加", "取 消"
+    ASSERT_EQ(entryButtons.size(), 2u);
+    ASSERT_TRUE(test::DisplayClick(test::CentreOf(entryButtons[0])));
+    HWND box = dialer_->WaitForWindow(L"错误提示", true);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(box) && Above(box, entry) && inOrder(); }))
+        << "in front: " << TitleOf(FrontWindow());
+    ASSERT_TRUE(test::DisplayKey("Return"));
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }));
+    ASSERT_TRUE(MoveFileW(away.c_str(), path.c_str()));
+    ExpectTheKeysWith(entry);
+
+    PostMessageW(entry, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(entry) || !IsWindowVisible(entry); }));
     CloseLogWindow(log);
     Exit();
 }

@@ -10,7 +10,7 @@
 
 #include "forms/app.h"
 #include "forms/form.h"
-#include "forms/front_window.h"
+#include "platform/front_window.h"
 #include "forms/intrinsic/text_box.h"
 #include "platform/message_sink.h"
 #include "tests/support/wait.h"
@@ -150,7 +150,7 @@ TEST_F(WindowHolds, AFormKeptBehindAnotherComesForwardBehindIt) {
         [&] { SetWindowPos(main.hWnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE); },
         [&] {
             SetForegroundWindow(main.hWnd()); // as a popup menu's owner takes it
-            HandOnForeground(main.hWnd());
+            platform::HandOnForeground(main.hWnd());
         },
     };
     for (bool hidden : {true, false}) {
@@ -159,7 +159,7 @@ TEST_F(WindowHolds, AFormKeptBehindAnotherComesForwardBehindIt) {
             SCOPED_TRACE(::testing::Message() << (hidden ? "from hiding" : "in sight") << ", way " << way++);
             if (hidden) main.Hide();
             bringForward();
-            EXPECT_EQ(WindowInFront(main.hWnd()), front.hWnd());
+            EXPECT_EQ(platform::WindowInFront(main.hWnd()), front.hWnd());
             EXPECT_FALSE(main.Enabled());
             if (main.Visible()) {
                 EXPECT_TRUE(Above(front.hWnd(), main.hWnd()));
@@ -169,7 +169,7 @@ TEST_F(WindowHolds, AFormKeptBehindAnotherComesForwardBehindIt) {
     }
     front.Unload();
     EXPECT_TRUE(main.Enabled());
-    EXPECT_EQ(WindowInFront(main.hWnd()), main.hWnd());
+    EXPECT_EQ(platform::WindowInFront(main.hWnd()), main.hWnd());
 }
 
 // The foreground left with a hidden window by a popup menu goes to the form in sight.
@@ -177,7 +177,7 @@ TEST_F(WindowHolds, AHiddenWindowLeftWithTheForegroundHandsItToTheFormInSight) {
     front.Show();
     main.Hide();
     SetForegroundWindow(main.hWnd());
-    HandOnForeground(main.hWnd());
+    platform::HandOnForeground(main.hWnd());
     EXPECT_TRUE(test::PumpUntil([&] { return HasKeyboard(front.hWnd()); }));
 }
 

@@ -148,6 +148,18 @@ TEST_F(WindowStates, AMinimisedFrameMinimisesTheHostAgainWithoutARefit) {
     EXPECT_EQ(host.frame().WindowState(), 1);
 }
 
+// A cursor set over the minimised host (a menu tracked for it while it is hidden) leaves the frame its size: the
+// host comes back framed, its controls in sight.
+TEST_F(WindowStates, TheFrameKeepsItsSizeWhileTheHostIsMinimised) {
+    FrameHost host{HouseLook()};
+    host.Show();
+    host.form().SetWindowState(WindowState::Minimized);
+    host.SendHost(WM_SETCURSOR, reinterpret_cast<WPARAM>(host.form().hWnd()), HTCAPTION);
+    host.form().SetWindowState(WindowState::Normal);
+    EXPECT_EQ(host.frame().Width(), Twips(300));
+    EXPECT_EQ(host.frame().Height(), Twips(200));
+}
+
 TEST_F(WindowStates, AStoredMaximisedStateTakesEffectAtTheFirstMoveOnce) {
     Desktop().workArea = RECT{0, 0, 1024, 738};
     PropertyBag settings = HouseLook();

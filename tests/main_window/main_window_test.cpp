@@ -243,8 +243,8 @@ TEST_F(MainWindow, TheTrayCallbackRestoresOnALeftClickAndShowsTheMenuOnARightCli
         }
         EndMenu();
     });
-    TrayCallback(main, WM_RBUTTONUP);
-    EXPECT_TRUE(closeMenu.Ran());
+    TrayCallback(main, WM_RBUTTONUP); // the menu opens once the messages pending then have run
+    EXPECT_TRUE(PumpUntil([&] { return closeMenu.Ran(); }));
     EXPECT_EQ(items, (std::vector<std::wstring>{L"连接网络(&C)", L"断开网络(&B)", L"", L"时间统计(&T)", L"",
                                                 L"软件设置(&S)", L"", L"退出程序(&E)"}));
     EXPECT_EQ(LoadedFormsNamed(L"ForMenu").size(), 1u);

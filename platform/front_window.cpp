@@ -1,0 +1,286 @@
+#include "platform/front_window.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/after_pending_messages.h"
+#include "platform/open_boxes.h"
+#include "platform/shown_window.h"
+#include "platform/window_holds.h"
+
+namespace tarvolin::platform {
+
+namespace {
+
+bool TakesInput(HWND window) {
+    return IsShown(window) && IsWindowEnabled(window);
+}
+
+bool OfThisThread(HWND window) {
+    return window && GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId();
+}
+
+bool IsTopmost(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+bool OfClass(HWND window, std::wstring_view name) {
+    wchar_t className[32];
+    const int length = GetClassNameW(window, className, 32);
+    return length > 0 && std::wstring_view(className, static_cast<std::size_t>(length)) == name;
+}
+
+// A window the user works in: not a tip, a popup menu, or one that never takes activation.
+bool IsWorkWindow(HWND window) {
+    return !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) && !OfClass(window, TOOLTIPS_CLASSW) &&
+           !OfClass(window, L"#32768");
+}
+
+// Whether `window` is `other` or its owner, directly or through others.
+bool OwnsOrIs(HWND window, HWND other) {
+    for (HWND owned = other; owned; owned = GetWindow(owned, GW_OWNER))
+        if (owned == window) return true;
+    return false;
+}
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM found) {
+    reinterpret_cast<std::vector<HWND>*>(found)->push_back(window);
+    return TRUE;
+}
+
+// The top-level windows of this thread, taken first: what is done to each may make or end windows.
+std::vector<HWND> ThreadWindows() {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+void Raise(HWND window) {
+    SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// Over the window it stands in front of: in front of a topmost owner only as a topmost window itself.
+void Raise(HWND window, HWND owner) {
+    SetWindowPos(window, IsTopmost(owner) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+// The windows in sight standing in front of this one, that the user works in.
+std::vector<HWND> OwnedWorkWindows(HWND owner) {
+    std::vector<HWND> owned;
+    for (HWND window : ThreadWindows())
+        if (GetWindow(window, GW_OWNER) == owner && IsShown(window) && IsWorkWindow(window)) owned.push_back(window);
+    return owned;
+}
+
+// A minimised window comes back to its place; one held disabled without activation, which it cannot take.
+void Restore(HWND window) {
+    if (IsIconic(window)) ShowWindow(window, IsWindowEnabled(window) ? SW_RESTORE : SW_SHOWNOACTIVATE);
+}
+
+// The windows holding this one, each in front of the one before it.
+std::vector<HWND> HoldersInFront(HWND window) {
+    std::vector<HWND> holders;
+    for (HWND holder = NewestHolder(window); holder; holder = NewestHolder(holder)) {
+        if (holder == window || std::find(holders.begin(), holders.end(), holder) != holders.end()) break;
+        holders.push_back(holder);
+    }
+    return holders;
+}
+
+// WindowInFront, but never the box that is closing.
+HWND FrontOf(HWND asked, HWND leaving = nullptr) {
+    HWND window = GetAncestor(asked, GA_ROOT);
+    if (!window) return nullptr;
+    if (HWND box = FrontOpenBox()) return box;
+    const std::vector<HWND> holders = HoldersInFront(window);
+    HWND front = holders.empty() ? window : holders.back();
+    HWND popup = GetLastActivePopup(front);
+    return popup != front && popup != leaving && TakesInput(popup) ? popup : front;
+}
+
+// The program's window highest in the stacking order that takes input.
+HWND FrontWindowOfTheProgram(HWND leaving = nullptr) {
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT))
+        if (window != leaving && OfThisThread(window) && TakesInput(window) && IsWorkWindow(window)) return window;
+    return nullptr;
+}
+
+// The window the system would activate for another program: its highest one that takes input.
+HWND FrontOfAnotherProgram() {
+    const DWORD self = GetCurrentProcessId();
+    for (HWND window = GetTopWindow(nullptr); window; window = GetWindow(window, GW_HWNDNEXT)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        const LONG_PTR exStyle = GetWindowLongPtrW(window, GWL_EXSTYLE);
+        if (process != self && TakesInput(window) && !(exStyle & (WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE))) return window;
+    }
+    return nullptr;
+}
+
+std::function<HWND()>& AskedAgain() {
+    static std::function<HWND()> front;
+    return front;
+}
+
+void TakeForegroundAgain() {
+    const std::function<HWND()> front = std::exchange(AskedAgain(), nullptr);
+    if (!front) return;
+    HWND window = front();
+    // the desktop or the shell took it, not another window of the program that the user or the program went to;
+    // the window that kept it asks for the display's keyboard again
+    HWND foreground = GetForegroundWindow();
+    if (TakesInput(window) && (foreground == window || !(OfThisThread(foreground) && TakesInput(foreground))))
+        TakeForeground(window);
+}
+
+// The news of the shell's focus may reach this thread after the window was brought forward, handing the
+// foreground to the desktop; and the display leaves a request for its keyboard unanswered when another program
+// asked for it after the message this thread was handling had come (a click on the tray icon, a second copy's
+// box): the window `front` names takes the foreground and the keyboard again, once the messages pending now have
+// run. One take waits at a time; the latest call says whom it asks.
+void TakeForegroundAgainSoon(std::function<HWND()> front) {
+    const bool waiting = static_cast<bool>(AskedAgain());
+    AskedAgain() = std::move(front);
+    if (!waiting) AfterPendingMessages(&TakeForegroundAgain);
+}
+
+// While boxes are up, a window shown or asked for waits behind them as behind a box of its own, a box over no
+// window in sight stands in front of it (or of the box under it) from now on, and the newest box takes the
+// foreground. False when no box is up.
+bool BoxesInFront(HWND asked) {
+    const std::vector<OpenBox*>& boxes = OpenBoxes();
+    if (boxes.empty()) return false;
+    HWND window = GetAncestor(asked, GA_ROOT); // a menu's owner may be a control of it
+    // a box's own menu: it stands over what it stands over already
+    const bool isBox = std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->Window() == window; });
+    HWND under = !isBox && IsShown(window) ? window : nullptr;
+    if (under) HoldBehindOpenBoxes(under);
+    HWND front = nullptr;
+    for (OpenBox* box : boxes) {
+        HWND shown = box->Window();
+        if (!IsShown(shown)) continue;
+        // a box keeps the window in sight it was opened over
+        if (under && !IsShown(GetWindow(shown, GW_OWNER))) {
+            StandInFront(shown, under);
+            box->SetCameFrom(under);
+        }
+        Raise(shown);
+        under = front = shown;
+    }
+    if (front) {
+        TakeForeground(front);
+        TakeForegroundAgainSoon(&FrontOpenBox);
+    }
+    return true;
+}
+
+} // namespace
+
+void StandInFront(HWND front, HWND behind) {
+    if (!front || !behind || front == behind || !IsWindow(front) || !IsWindow(behind)) return;
+    if (OwnsOrIs(front, behind)) return; // it stands in front of this one: no loop of owners
+    if (!OwnsOrIs(behind, front)) SetWindowLongPtrW(front, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(behind));
+    // a window that is not topmost stays under every one that is, its owner too
+    if (IsTopmost(behind) && !IsTopmost(front))
+        SetWindowPos(front, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void KeepInFront(HWND moved) {
+    if (!IsShown(moved)) return;
+    for (HWND window : OwnedWorkWindows(moved)) {
+        bool above = false;
+        for (HWND over = GetWindow(moved, GW_HWNDPREV); over && !above; over = GetWindow(over, GW_HWNDPREV))
+            above = over == window;
+        if (!above) Raise(window, moved);
+    }
+}
+
+void KeepInFrontOnTheDisplay(HWND raised) {
+    if (!IsShown(raised)) return;
+    for (HWND window : OwnedWorkWindows(raised)) {
+        // placed under it first: a window placed where it stands already is not placed again on the display
+        SetWindowPos(window, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        Raise(window, raised);
+        KeepInFrontOnTheDisplay(window);
+    }
+}
+
+void OwnedWindowsOutlive(HWND going) {
+    if (!going) return;
+    HWND owner = GetWindow(going, GW_OWNER);
+    for (HWND window : ThreadWindows())
+        if (GetWindow(window, GW_OWNER) == going && IsWindowVisible(window) && IsWorkWindow(window) &&
+            !OfClass(window, L"#32770"))
+            SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+}
+
+HWND WindowInFront(HWND window) {
+    return FrontOf(window);
+}
+
+void BringForward(HWND asked) {
+    HWND window = GetAncestor(asked, GA_ROOT);
+    if (!window) return;
+    if (IsWindowVisible(window)) {
+        Restore(window);
+        Raise(window);
+        for (HWND holder : HoldersInFront(window)) {
+            Restore(holder);
+            Raise(holder);
+        }
+    }
+    if (BoxesInFront(window)) return; // a box up stays in front of them all
+    if (!IsShown(window)) return;
+    TakeForeground(FrontOf(window));
+    TakeForegroundAgainSoon([window] { return FrontOf(window); });
+}
+
+void HandOnForeground(HWND left) {
+    if (BoxesInFront(left)) return; // a box up takes it back
+    HWND window = GetAncestor(left, GA_ROOT);
+    if (!window || GetForegroundWindow() != window || TakesInput(window)) return;
+    HWND front = FrontOf(window);
+    if (front == window || !TakesInput(front)) front = FrontWindowOfTheProgram();
+    if (front) return TakeForeground(front);
+    if (HWND other = FrontOfAnotherProgram()) SetForegroundWindow(other);
+}
+
+void KeyboardAfterBox(HWND box, HWND cameFrom) {
+    HWND foreground = GetForegroundWindow();
+    bool left = false;
+    if (box && foreground == box)
+        left = true; // a modal form, still in sight
+    else if (OfThisThread(foreground))
+        left = !IsWindowEnabled(foreground); // given back to a window that is still held
+    else
+        left = !IsWindow(box); // a system box, gone: the system activated another program in its place
+    HWND front = foreground;
+    if (left) {
+        front = FrontOpenBox();
+        if (!front && cameFrom) front = FrontOf(cameFrom, box);
+        if (!TakesInput(front) || front == box) front = FrontWindowOfTheProgram(box);
+        if (front && front != foreground) TakeForeground(front);
+    }
+    // the box's window took the display's keyboard with it as it went (to the screen itself): the window in front
+    // asks for it again from a fresh message, which the display takes as newer than the box's request
+    if (front && OfThisThread(front)) TakeForegroundAgainSoon([front] { return front; });
+}
+
+void TakeForeground(HWND window) {
+    if (!window) return;
+    SetForegroundWindow(window);
+    if (!IsShown(window)) return; // the display's keyboard goes only to a window it shows
+    HWND focus = GetFocus();
+    SetFocus(nullptr);
+    SetFocus(window);
+    if (focus && IsChild(window, focus)) SetFocus(focus);
+    KeepInFrontOnTheDisplay(window); // the display raised it with the keyboard
+}
+
+} // namespace tarvolin::platform

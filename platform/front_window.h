@@ -1,0 +1,56 @@
+#pragma once
+
+// Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
+// window takes, the order windows are raised in, and the window that takes the foreground. StandInFront, KeepInFront,
+// WindowInFront, BringForward, HandOnForeground, KeyboardAfterBox, TakeForeground.
+
+#include <windows.h>
+
+namespace tarvolin::platform {
+
+// From now on `front` stands in front of `behind` whatever raises `behind` (a click on it, its restore, its
+// "always on top"), as a box stands in front of the window it was opened from: it takes `behind` as its owner,
+// and is topmost while `behind` is. Nothing changes owner for a window that stands in front of it already, or
+// that `behind` stands in front of.
+void StandInFront(HWND front, HWND behind);
+
+// A window of the program changed its place in the stacking order: what stands in front of it goes over it
+// again (the system leaves the windows a window owns under it when it makes it topmost).
+void KeepInFront(HWND moved);
+
+// The display gave a window of the program its keyboard, or is about to (its activation): under Wine it raises
+// that window over every other, and over what stands in front of it, which goes over it again.
+void KeepInFrontOnTheDisplay(HWND raised);
+
+// A window of the program goes: the windows standing in front of it stand in front of its owner instead (or of
+// none), since the system would destroy them with it. A system box goes with it, as its call expects.
+void OwnedWindowsOutlive(HWND going);
+
+// The window that takes the foreground and the keyboard for this one: the newest box up, else the newest window
+// that holds it (or the one holding that in turn), else the window itself; of that one, the window standing in
+// front of it that was last active, when it takes input.
+HWND WindowInFront(HWND window);
+
+// A window of the program was shown or asked to come forward. It is restored when minimised and raised, and
+// so is what holds it, in front of it; the boxes up stand in front of both (it waits behind them, held); the
+// window in front takes the foreground and the keyboard, and again once the messages pending then have run
+// (a click on the tray icon gave the display's keyboard to the shell, whose news may reach the program late).
+void BringForward(HWND window);
+
+// A window of the program took the foreground for a while (a popup menu's owner) and still has it: a box up takes
+// it back; a window that takes no input (hidden, disabled) hands it to the window in front of it, the program's
+// front window in sight, or else the front window of another program, as the system does when the active
+// window goes; one that takes input keeps it.
+void HandOnForeground(HWND window);
+
+// A box of the program closed and its holds ended. When it had the foreground (a modal form, still in sight as
+// its loop ends; a system box, which the system replaced by another program's window), or the dialog manager
+// gave the keyboard to a window still held: the window in front of the program takes it, the next box up, else
+// what the box came from (or what holds that), else the program's front window in sight.
+void KeyboardAfterBox(HWND box, HWND cameFrom);
+
+// The foreground and the keyboard to the window. For a window in sight the keyboard follows a change of focus to
+// the window itself (Wine's X11 driver moves the display's focus only then), and its control takes the focus back.
+void TakeForeground(HWND window);
+
+} // namespace tarvolin::platform
