@@ -260,11 +260,16 @@ void KeyboardAfterBox(HWND box, HWND cameFrom) {
         left = !IsWindowEnabled(foreground); // given back to a window that is still held
     else
         left = !IsWindow(box); // a system box, gone: the system activated another program in its place
-    if (!left) return;
-    HWND front = FrontOpenBox();
-    if (!front && cameFrom) front = FrontOf(cameFrom, box);
-    if (!TakesInput(front) || front == box) front = FrontWindowOfTheProgram(box);
-    if (front && front != foreground) TakeForeground(front);
+    HWND front = foreground;
+    if (left) {
+        front = FrontOpenBox();
+        if (!front && cameFrom) front = FrontOf(cameFrom, box);
+        if (!TakesInput(front) || front == box) front = FrontWindowOfTheProgram(box);
+        if (front && front != foreground) TakeForeground(front);
+    }
+    // the box's window took the display's keyboard with it as it went (to the screen itself): the window in front
+    // asks for it again from a fresh message, which the display takes as newer than the box's request
+    if (front && OfThisThread(front)) TakeForegroundAgainSoon([front] { return front; });
 }
 
 void TakeForeground(HWND window) {

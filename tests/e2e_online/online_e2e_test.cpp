@@ -1174,11 +1174,12 @@ protected:
         ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 20)));
         ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(main_); }));
     }
-    // The window is in front of the dialer's with the keyboard, and Tab typed on the display moves its focus on to
-    // one of its controls.
+    // The window is in front of the dialer's with the keyboard, the system's and the display's, and Tab typed on
+    // the display moves its focus on to one of its controls.
     void ExpectTheKeysWith(HWND window) {
         ASSERT_TRUE(WaitUntil([&] { return FrontWindow() == window && HasKeyboard(window); }))
             << "in front: " << TitleOf(FrontWindow()) << ", foreground: " << TitleOf(GetForegroundWindow());
+        ASSERT_TRUE(WaitUntil([&] { return test::DisplayFocusOn(window); })) << "the display's keyboard";
         const HWND before = FocusOf(window);
         ASSERT_TRUE(test::DisplayKey("Tab"));
         EXPECT_TRUE(WaitUntil([&] {

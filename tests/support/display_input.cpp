@@ -1,6 +1,7 @@
 #include "tests/support/display_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace tarvolin::test {
@@ -9,31 +10,32 @@ namespace {
 
 constexpr DWORD kXdotoolRuns = 10000; // ms; it takes some 60 when the machine is calm
 
-// The exit code written by the shell that ran xdotool, once it is whole; -1 until then.
-int WrittenCode(const std::wstring& file) {
+// What the shell that ran xdotool wrote to the file; empty until the file is there.
+std::string WrittenText(const std::wstring& file) {
     HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return -1;
-    char text[16] = {};
+    if (handle == INVALID_HANDLE_VALUE) return {};
+    char text[64] = {};
     DWORD read = 0;
     ReadFile(handle, text, sizeof text - 1, &read, nullptr);
     CloseHandle(handle);
     const std::string written(text, read);
-    if (written.empty() || written.back() != '\n') return -1;
-    return std::stoi(written);
+    return !written.empty() && written.back() == '\n' ? written : std::string();
 }
 
 // Runs a command of the display's tools (scripts/setup installs them) in a shell: a Unix program that Wine
 // starts with the environment of this one, which holds the harness's DISPLAY. Wine hands back no process of it to
-// wait for, so the shell writes the command's exit code to a file of its own, which this one waits for; the
-// command holds no double quote. The exit code, -1 when it did not run.
-int OnTheDisplay(const std::string& command) {
+// wait for, so the shell writes what the command printed and its exit code to a file of its own, which this one
+// waits for; the command holds no double quote. The exit code, -1 when it did not run.
+int OnTheDisplay(const std::string& command, std::string* printed = nullptr) {
     static unsigned calls = 0;
     const std::string file =
         "/tmp/tarvolin-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++calls);
     std::wstring windowsFile = L"Z:" + std::wstring(file.begin(), file.end());
     std::replace(windowsFile.begin(), windowsFile.end(), L'/', L'\\');
-    const std::string script = command + "; echo $? > " + file;
+    // written whole, then named: a file this one finds holds both lines
+    const std::string script =
+        "out=$(" + command + "); code=$?; { echo $out; echo $code; } > " + file + ".part; mv " + file + ".part " + file;
     std::wstring line = L"sh -c \"" + std::wstring(script.begin(), script.end()) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
@@ -42,13 +44,17 @@ int OnTheDisplay(const std::string& command) {
         return -1;
     if (process.hThread) CloseHandle(process.hThread);
     if (process.hProcess) CloseHandle(process.hProcess);
-    int code = -1;
-    for (const DWORD start = GetTickCount(); (code = WrittenCode(windowsFile)) < 0;) {
+    std::string written;
+    for (const DWORD start = GetTickCount(); (written = WrittenText(windowsFile)).empty();) {
         if (GetTickCount() - start > kXdotoolRuns) return -1;
         Sleep(5);
     }
     DeleteFileW(windowsFile.c_str());
-    return code;
+    written.pop_back();
+    const std::size_t lastLine = written.rfind('\n');
+    if (lastLine == std::string::npos) return -1;
+    if (printed) *printed = written.substr(0, lastLine);
+    return std::atoi(written.c_str() + lastLine + 1);
 }
 
 bool Xdotool(const std::string& arguments) {
@@ -93,6 +99,14 @@ bool DisplayRelease() {
 
 bool DisplayPointerFree() {
     return OnTheDisplay(kGrabPointer) == 0;
+}
+
+bool DisplayFocusOn(HWND window) {
+    // Wine's X11 driver names the X window of each top-level window in this property
+    const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+    std::string printed;
+    return xWindow && OnTheDisplay("xdotool getwindowfocus", &printed) == 0 && !printed.empty() &&
+           std::stoull(printed) == static_cast<unsigned long long>(xWindow);
 }
 
 } // namespace tarvolin::test

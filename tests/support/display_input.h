@@ -1,6 +1,7 @@
 #pragma once
 
-// The display's own input, as the user's mouse and keyboard give it: DisplayClick, DisplayKey.
+// The display's own input, as the user's mouse and keyboard give it, and where its keyboard goes: DisplayClick,
+// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn.
 
 #include <windows.h>
 
@@ -15,6 +16,9 @@ namespace tarvolin::test {
 bool DisplayClick(POINT at, int button = 1);
 // A key pressed and released, named as xdotool names it: "Tab", "Return", "Escape", "alt+F4".
 bool DisplayKey(const char* key);
+// Whether the display gives its keyboard to the top-level window (of any process): its keys go there, whatever
+// the system's foreground says.
+bool DisplayFocusOn(HWND window);
 
 // A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
 // button held, and let go where the pointer is.
