@@ -1,8 +1,11 @@
 #include "app/message_boxes.h"
 
+#include <memory>
+#include <string>
 #include <utility>
 
 #include "app/windows/message_box_window.h"
+#include "platform/open_when_clear.h"
 
 namespace tarvolin::app {
 
@@ -12,8 +15,16 @@ namespace {
 class FreshBoxes final : public MsgBoxPresenter {
 public:
     int Show(std::wstring_view prompt, int flags, std::wstring_view caption, forms::Form* owner) override {
-        ForMsgx box;
-        return box.dwMessageBox(prompt, flags, caption, owner);
+        // beneath a menu or the system's move loop, which end only once this call has returned, the box opens
+        // from the next turn of the message loop, over its owner if that is still loaded, and its answer reaches
+        // no one
+        auto answer = std::make_shared<int>(0);
+        platform::OpenWhenClear([answer, prompt = std::wstring(prompt), flags, caption = std::wstring(caption), owner,
+                                 ownerAlive = owner ? owner->Token() : forms::AliveToken{}] {
+            ForMsgx box;
+            *answer = box.dwMessageBox(prompt, flags, caption, ownerAlive ? owner : nullptr);
+        });
+        return *answer;
     }
 };
 

@@ -36,7 +36,8 @@ private:
 namespace ModMain {
 
 // Every message of the dialer: a themed box, modal over the owner (over nothing without one), with the
-// button set of flags; answers the code of the button that closed it (Msgx::Result).
+// button set of flags; answers the code of the button that closed it (Msgx::Result), or 0 when the box opens
+// later, once a menu or a drag beneath the caller has ended.
 int ShowMsgBox(std::wstring_view prompt, int flags = 0, std::wstring_view caption = {}, forms::Form* owner = nullptr);
 
 } // namespace ModMain

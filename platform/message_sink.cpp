@@ -1,11 +1,13 @@
 #include "platform/message_sink.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
 #include "platform/dialog_window.h"
 #include "platform/handles.h"
 #include "platform/open_boxes.h"
+#include "platform/open_when_clear.h"
 #include "platform/shown_window.h"
 
 namespace tarvolin::platform {
@@ -55,10 +57,7 @@ private:
     unique_hhook hook_;
 };
 
-} // namespace
-
-int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, UINT flags) {
-    const std::wstring textZ(text), captionZ(caption);
+int ShowNow(const std::wstring& textZ, const std::wstring& captionZ, UINT flags) {
     // the whole program waits for the box, whichever window is up or hidden, held disabled by it (a task-modal
     // box would enable as it ends what it found enabled, whatever holds it then). It stands over the program's
     // active window in sight, which the dialog manager activates as the box ends (a box of no window leaves the
@@ -68,6 +67,18 @@ int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, U
     if (!IsShown(owner)) owner = nullptr;
     SystemBoxScope box(owner);
     return MessageBoxW(owner, textZ.c_str(), captionZ.c_str(), flags);
+}
+
+} // namespace
+
+int SystemMessageSink::Show(std::wstring_view text, std::wstring_view caption, UINT flags) {
+    // beneath a menu or the system's move loop, which end only once this call has returned, the box opens from
+    // the next turn of the message loop, and its answer reaches no one
+    auto answer = std::make_shared<int>(0);
+    OpenWhenClear([answer, textZ = std::wstring(text), captionZ = std::wstring(caption), flags] {
+        *answer = ShowNow(textZ, captionZ, flags);
+    });
+    return *answer;
 }
 
 MessageSink& CurrentMessageSink() {

@@ -7,7 +7,8 @@
 namespace tarvolin::platform {
 
 // The system message boxes the dialer shows: text, caption and MessageBoxW's flags (MB_ICONWARNING, ...),
-// answering its result (IDOK, ...). App code reaches them through CurrentMessageSink(), so tests can see
+// answering its result (IDOK, ...), or 0 for a box that opens later, once a menu or a drag beneath the caller
+// has ended (platform/open_when_clear.h). App code reaches them through CurrentMessageSink(), so tests can see
 // what would have been shown.
 class MessageSink {
 public:

@@ -157,7 +157,7 @@ void OnlineSession::MonitorTick() {
     if (notices.logFailure) writer_.ReportFailure();
     if (notices.failedRedial) {
         if (notices.lastTry)
-            redialFailureBox_.Open([&] { view_.ShowMessage(DialErrorText(*notices.failedRedial)); });
+            redialFailureBox_.Open([this, text = DialErrorText(*notices.failedRedial)] { view_.ShowMessage(text); });
         view_.DoEvents();
     }
 }

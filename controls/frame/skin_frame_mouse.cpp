@@ -2,6 +2,7 @@
 #include "controls/frame/skin_frame.h"
 #include "forms/form.h"
 #include "forms/intrinsic/picture_box.h"
+#include "platform/open_when_clear.h"
 
 namespace tarvolin::controls {
 
@@ -197,7 +198,8 @@ void SkinFrame::MoveOrResize(int button, float x, float y) {
         SetHeight(host->Height());
         UpdateWindow(host->hWnd());
     }
-    if (m_PressedButton == -1 && y < H && m_HostMoveable && !OverCaptionButtons(x)) {
+    // a box that waits to open has ended the drag this button began: the moves it still makes start none
+    if (m_PressedButton == -1 && y < H && m_HostMoveable && !OverCaptionButtons(x) && !platform::BoxesWaiting()) {
         const forms::AliveToken token = Token();
         ReleaseCapture();
         SendMessageW(host->hWnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0); // the system's move, until the button is up
@@ -264,6 +266,9 @@ void SkinFrame::GripMouseMove(forms::PictureBox& grip, bool bottom, int button, 
             else
                 grip.SetMousePointer(y <= ScaleHeight() - m_TitleBarHeight - 20 ? kWestEast : kCorner);
         }
+        // a resize whose grip lost the mouse (a box took it) has ended: the plain moves after it are no resize's,
+        // and must not give the grips the default pointer that the next press would take as its mode
+        if (m_ResizeMode > 0 && !GripHoldsMouse()) m_ResizeMode = 0;
         if (m_ResizeMode > 0)
             OnMouseMove(button, shift, static_cast<float>(grip.Left() / Tppx() + x),
                         static_cast<float>(grip.Top() / Tppy() + y));

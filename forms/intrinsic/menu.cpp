@@ -6,6 +6,7 @@
 #include "forms/error.h"
 #include "platform/front_window.h"
 #include "platform/handles.h"
+#include "platform/open_when_clear.h"
 
 namespace tarvolin::forms {
 
@@ -139,7 +140,8 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
         CancelWatch watch(owner);
         command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
                                                      point.x, point.y, owner, nullptr));
-        if (command || !watch.CancelledByLateNews()) break;
+        // a menu closed for a box that waits to open stays closed
+        if (command || !watch.CancelledByLateNews() || platform::BoxesWaiting()) break;
     }
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it

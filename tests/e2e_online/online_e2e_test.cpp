@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/settings/account_password.h"
@@ -646,55 +647,6 @@ bool MovingOrSizing(HWND window) {
     GUITHREADINFO input{};
     input.cbSize = sizeof input;
     return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &input) && (input.flags & GUI_INMOVESIZE);
-}
-
-// A drag of the title bar under way when the monitor's "ERROR" opens (its tick runs inside the system's
-// move): the user lets go meanwhile and answers the box with a click, and the first click afterwards, on
-// the minimise button, minimises the window where the drag left it.
-TEST_F(OnlineEndToEnd, ABoxOpenedDuringATitleBarDragEndsItAndTheNextClickMinimises) {
-    RECT start{};
-    GetWindowRect(main_, &start);
-    const POINT grab = test::OnScreen(main_, 100, 20); // the bar, between the icon and the caption
-    const POINT moved{grab.x + 40, grab.y + 30};
-    // the user's first click, away from where the drag begins (or the press would make a double click),
-    // activates the window, as a drag needs it active
-    test::ClickAt(test::OnScreen(main_, 160, 20));
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }));
-    test::LeftDownAt(grab);
-    test::MoveMouseTo({grab.x + 20, grab.y + 5}); // still in the bar: the frame hands the drag to the system
-    ASSERT_TRUE(WaitUntil([&] { return MovingOrSizing(main_); })) << "the system's move runs";
-    test::MoveMouseTo(moved);
-    ASSERT_TRUE(WaitUntil([&] {
-        RECT now{};
-        GetWindowRect(main_, &now);
-        return now.left > start.left && now.top > start.top;
-    })) << "the window follows the drag";
-
-    ASSERT_TRUE(
-        rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 610; }));
-    HWND box = dialer_->WaitForWindow(L"Tarvolin", true);
-    ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(ShowsText(box, L"ERROR"));
-    ASSERT_TRUE(
-        rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 0; }));
-    test::LeftUpAt(moved);
-    RECT placed{};
-    GetWindowRect(main_, &placed);
-    test::ClickAt(test::CentreOf(GetDlgItem(box, IDOK)));
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "the click answers it";
-
-    RECT bar{};
-    GetClientRect(main_, &bar);
-    test::ClickAt(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17)); // the minimise button's centre
-    ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "minimised, to the tray";
-    // the tray icon's left button brings it back where it was
-    PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) && !IsIconic(main_); }));
-    RECT back{};
-    GetWindowRect(main_, &back);
-    EXPECT_TRUE(EqualRect(&back, &placed)) << "the window stays where the drag left it: " << back.left << ","
-                                           << back.top << " for " << placed.left << "," << placed.top;
-    Exit();
 }
 
 // The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
@@ -1396,6 +1348,185 @@ TEST_F(OnTheDisplay, TheHandEntryStaysInFrontOfTheWindowsItCameFrom) {
     PostMessageW(entry, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(entry) || !IsWindowVisible(entry); }));
     CloseLogWindow(log);
+    Exit();
+}
+
+// A box of the dialer that opens while the user drags one of its windows or has one of its menus open, all of it
+// the display's own input, which a pointer held by a menu or by the system's move loop keeps from the box: the drag
+// or the menu ends before the box shows, the window stays where the user left it, the display's pointer is free,
+// and one click answers the box, the next does what it says.
+class BoxesOverDrags : public OnTheDisplay {
+protected:
+    RECT PlaceOf(HWND window) {
+        RECT place{};
+        GetWindowRect(window, &place);
+        return place;
+    }
+    // The monitor's "ERROR": the connection list cannot be read for as long as it takes the box to show.
+    HWND ErrorBox() {
+        EXPECT_TRUE(
+            rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 610; }));
+        HWND box = dialer_->WaitForWindow(L"Tarvolin", true);
+        EXPECT_TRUE(
+            rasline::ChangeState(statePath_, [](platform::LineState& state) { state.enumConnectionsError = 0; }));
+        return box;
+    }
+    // The left button pressed at the point and the pointer moved with it, until the system's move runs (a title
+    // bar) or the window grows (a grip): the place then.
+    RECT DragUnderWay(HWND window, POINT grab, bool titleBar) {
+        const RECT start = PlaceOf(window);
+        EXPECT_TRUE(test::DisplayPressAt(grab));
+        EXPECT_TRUE(test::DisplayMoveTo({grab.x + 20, grab.y + (titleBar ? 5 : 0)}));
+        if (titleBar) {
+            EXPECT_TRUE(WaitUntil([&] { return MovingOrSizing(window); })) << "the system's move runs";
+        }
+        EXPECT_TRUE(test::DisplayMoveTo({grab.x + 40, grab.y + (titleBar ? 30 : 0)}));
+        EXPECT_TRUE(WaitUntil([&] {
+            const RECT now = PlaceOf(window);
+            return titleBar ? now.left > start.left && now.top > start.top : now.right > start.right;
+        })) << "the window follows the drag";
+        // to the pointer's last place: the place holds still
+        RECT place = PlaceOf(window);
+        EXPECT_TRUE(WaitUntil([&] {
+            const RECT before = std::exchange(place, PlaceOf(window));
+            return EqualRect(&before, &place) && HoldsFor(200, [&] {
+                       const RECT now = PlaceOf(window);
+                       return EqualRect(&now, &place) != FALSE;
+                   });
+        }));
+        return place;
+    }
+    // A box in sight: nothing beneath it holds the mouse, the window stays put under the pointer still held and
+    // moving, and once the button is up the display gives the pointer to anyone who asks.
+    void ExpectNothingBeneath(HWND box, HWND window, POINT pointer, const RECT& placed) {
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(MovingOrSizing(window)) << "the system's move ended";
+        EXPECT_EQ(ShownMenu(), nullptr) << "the menu closed";
+        EXPECT_TRUE(test::DisplayMoveTo({pointer.x + 30, pointer.y + 20}));
+        EXPECT_TRUE(test::DisplayRelease());
+        EXPECT_TRUE(test::DisplayPointerFree()) << "the display's pointer is free";
+        const RECT now = PlaceOf(window);
+        EXPECT_TRUE(EqualRect(&now, &placed))
+            << "where the drag left it: " << now.left << "," << now.top << " " << now.right << " for " << placed.left
+            << "," << placed.top << " " << placed.right;
+    }
+    // One click on the box's button answers it.
+    void AnswerWithAClick(HWND box) {
+        HWND button = GetDlgItem(box, IDOK);                                   // a system box's
+        for (HWND shown : ChildrenOfSize(box, L"TarvolinUserControl", 81, 25)) // the themed box's one button
+            if (IsWindowVisible(shown)) button = shown;
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(test::DisplayClick(test::CentreOf(button)));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 5000)) << "one click answers it";
+    }
+    // The next click, on the main window's minimise button, hides it to the tray; the tray icon brings it back.
+    void MinimiseAndBringBack() {
+        RECT bar{};
+        GetClientRect(main_, &bar);
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17)));
+        EXPECT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); }, 5000)) << "the next click minimises";
+        ComeBack(Back::TrayIcon);
+    }
+    POINT RightGrip() {
+        RECT client{};
+        GetClientRect(main_, &client);
+        return test::OnScreen(main_, client.right - 3, client.bottom / 2);
+    }
+};
+
+TEST_F(BoxesOverDrags, ADragOfATitleBarOrAGripEndsBeforeTheBoxShows) {
+    enum class Drag { MainTitleBar, MainGrip, LogTitleBar };
+    for (Drag drag : {Drag::MainTitleBar, Drag::MainGrip, Drag::LogTitleBar}) {
+        SCOPED_TRACE(drag == Drag::MainTitleBar ? "the main window's title bar"
+                     : drag == Drag::MainGrip   ? "the main window's right grip"
+                                                : "the log window's title bar");
+        ClickTheTitleBar();
+        HWND window = main_;
+        if (drag == Drag::LogTitleBar) {
+            ASSERT_TRUE(
+                test::DisplayClick(test::CentreOf(ChildrenOfSize(main_, L"TarvolinUserControl", 73, 22).at(0))));
+            ASSERT_TRUE(
+                WaitUntil([&] { return LogWindow() && IsWindowVisible(LogWindow()) && HasKeyboard(LogWindow()); }));
+            window = LogWindow();
+        }
+        const bool titleBar = drag != Drag::MainGrip;
+        const POINT grab = titleBar ? test::OnScreen(window, 100, 12) : RightGrip();
+        const RECT placed = DragUnderWay(window, grab, titleBar);
+        HWND box = ErrorBox();
+        ExpectNothingBeneath(box, window, {grab.x + 40, grab.y}, placed);
+        AnswerWithAClick(box);
+        if (drag == Drag::LogTitleBar) {
+            const std::vector<HWND> buttons = LogButtons(window);
+            ASSERT_EQ(buttons.size(), 4u);
+            ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[3]))); // "退 出"
+            EXPECT_TRUE(WaitUntil([&] { return !IsWindow(window) || !IsWindowVisible(window); }, 5000))
+                << "the next click closes it";
+            ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+            continue;
+        }
+        if (drag == Drag::MainGrip) {
+            // the grip the box took the mouse from resizes at its next press and drag, the pointer's first
+            // moves over it since
+            const POINT again = RightGrip();
+            ASSERT_TRUE(test::DisplayMoveTo({again.x, again.y - 10}));
+            ASSERT_TRUE(test::DisplayPressAt(again));
+            ASSERT_TRUE(test::DisplayMoveTo({again.x + 25, again.y}));
+            EXPECT_TRUE(WaitUntil([&] { return PlaceOf(main_).right > placed.right; }, 5000)) << "it resizes";
+            ASSERT_TRUE(test::DisplayRelease());
+        }
+        const RECT sized = PlaceOf(main_);
+        MinimiseAndBringBack();
+        const RECT back = PlaceOf(main_);
+        EXPECT_EQ(back.right - back.left, sized.right - sized.left) << "the size the user left";
+    }
+    Exit();
+}
+
+// The frame's menu and the tray menu open when "ERROR" opens: the menu is gone as the box shows, and one click
+// answers the box.
+TEST_F(BoxesOverDrags, AnOpenMenuClosesBeforeTheBoxShows) {
+    for (bool trayMenu : {false, true}) {
+        SCOPED_TRACE(trayMenu ? "the tray menu" : "the frame's menu");
+        ClickTheTitleBar();
+        ASSERT_TRUE(test::DisplayClick(trayMenu ? TrayIcon() : test::OnScreen(main_, 200, 12), 3));
+        ASSERT_TRUE(WaitUntil([&] { return ShownMenu() != nullptr; })) << "the menu";
+        HWND box = ErrorBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(ShownMenu(), nullptr) << "closed as the box shows";
+        EXPECT_TRUE(HoldsFor(300, [&] { return ShownMenu() == nullptr; })) << "and stays closed";
+        EXPECT_TRUE(test::DisplayPointerFree()) << "the display's pointer is free";
+        AnswerWithAClick(box);
+    }
+    Exit();
+}
+
+// The main window's drag ended by "ERROR", and the box dragged in turn when the log's box opens over it: both drags
+// end, both boxes take one click each, and the main window stays where the user left it.
+TEST_F(BoxesOverDrags, ASecondBoxOpenedWhileTheFirstIsDraggedEndsThatDragToo) {
+    ClickTheTitleBar();
+    const POINT grab = test::OnScreen(main_, 100, 12);
+    const RECT placed = DragUnderWay(main_, grab, true);
+    HWND first = ErrorBox();
+    ExpectNothingBeneath(first, main_, {grab.x + 40, grab.y + 30}, placed);
+
+    RECT frame = PlaceOf(first);
+    POINT client{0, 0};
+    ClientToScreen(first, &client);
+    const POINT caption{frame.left + 40, (frame.top + client.y) / 2};
+    const std::wstring log = LogPath(folder_), away = log + L".away";
+    ASSERT_TRUE(MoveFileW(log.c_str(), away.c_str()));
+    const RECT firstPlaced = DragUnderWay(first, caption, true);
+    OutsidePeriodEnds();
+    HWND second = dialer_->WaitForWindow(L"错误提示", true);
+    ExpectNothingBeneath(second, first, {caption.x + 40, caption.y + 30}, firstPlaced);
+    ASSERT_TRUE(MoveFileW(away.c_str(), log.c_str()));
+
+    AnswerWithAClick(second);
+    AnswerWithAClick(first);
+    const RECT now = PlaceOf(main_);
+    EXPECT_TRUE(EqualRect(&now, &placed)) << "the main window where its drag left it: " << now.left << "," << now.top
+                                          << " for " << placed.left << "," << placed.top;
+    MinimiseAndBringBack();
     Exit();
 }
 

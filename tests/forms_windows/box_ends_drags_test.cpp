@@ -1,6 +1,7 @@
-// A box of the program that opens while the mouse drags a window ends the drag: the system's move loop,
-// which goes on under Wine once the box has taken the mouse, and a capture. Real input through the input
-// queue; the box opened by a tick inside the move, as the monitor's "ERROR" opens.
+// A box of the program asked for while the mouse drags a window ends the drag first: the system's move loop,
+// which lies beneath the tick that asks and goes on under Wine unless it is ended, and a capture. The box opens
+// once the move has returned. Real input through the input queue; the box asked for by a tick inside the move,
+// as the monitor's "ERROR" is.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -8,6 +9,8 @@
 #include <functional>
 
 #include "forms/form.h"
+#include "forms/intrinsic/menu.h"
+#include "platform/message_sink.h"
 #include "tests/support/box_closer.h"
 #include "tests/support/screen.h"
 #include "tests/support/wait.h"
@@ -72,6 +75,43 @@ bool LeftButtonUp() {
     return (GetAsyncKeyState(VK_LBUTTON) & 0x8000) == 0;
 }
 
+constexpr const wchar_t* kBoxCaption = L"Box over a drag";
+
+HWND BoxUp() {
+    HWND box = FindWindowW(L"#32770", kBoxCaption);
+    return box && IsWindowVisible(box) ? box : nullptr;
+}
+
+// Inside the box once it is up, whichever loop runs then: the user lets go of the button and answers it.
+class ReleaseAndAnswer {
+public:
+    ReleaseAndAnswer() : timer_(SetTimer(nullptr, 0, 20, &ReleaseAndAnswer::Look)) { current_ = this; }
+    ~ReleaseAndAnswer() {
+        KillTimer(nullptr, timer_);
+        current_ = nullptr;
+    }
+    ReleaseAndAnswer(const ReleaseAndAnswer&) = delete;
+    ReleaseAndAnswer& operator=(const ReleaseAndAnswer&) = delete;
+    bool answered = false;
+
+private:
+    static void CALLBACK Look(HWND, UINT, UINT_PTR, DWORD) {
+        HWND box = BoxUp();
+        if (!current_ || !box || current_->answered) return;
+        if (!current_->released) {
+            current_->released = true;
+            LeftUpAt({190, 120});
+            return;
+        }
+        if (!LeftButtonUp()) return;
+        current_->answered = true;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    }
+    static inline ReleaseAndAnswer* current_ = nullptr;
+    UINT_PTR timer_;
+    bool released = false;
+};
+
 class BoxEndsDrags : public ::testing::Test {
 protected:
     void TearDown() override {
@@ -79,32 +119,33 @@ protected:
         SetCursorPos(700, 500);
     }
 
-    // Presses on the window and drags it 40 pixels right; while the move runs, a tick opens a box, the
-    // user lets go of the button meanwhile and answers it, then clicks elsewhere in the window: afterBox
-    // runs in the tick once the box is answered, and gives that click. The place where the box found the
-    // window.
-    RECT DragAndClickAfterABox(DraggedWindow& window, const std::function<void()>& afterBox) {
+    // Presses on the window and drags it 40 pixels right; while the move runs, a tick asks for a box: the move
+    // ends as soon as the tick has returned to it, and the box opens after it. The user lets go of the button
+    // while the box is up and answers it, then clicks elsewhere in the window (clickAfter). The place where the
+    // tick found the window.
+    RECT DragAndClickAfterABox(DraggedWindow& window, const std::function<void()>& inTick,
+                               const std::function<void()>& clickAfter) {
         RECT placeAtBox{};
-        bool released = false;
+        bool boxDuringMove = false;
+        window.afterDrag = [&] { boxDuringMove = BoxUp() != nullptr; };
         Later move(100, [&] { MoveMouseTo({190, 120}); });
         Later box(400, [&] {
             placeAtBox = window.Place();
-            EXPECT_TRUE(window.dragging) << "the box opens inside the move";
-            BoxUpUntil([&] {
-                if (!released) {
-                    released = true;
-                    LeftUpAt({190, 120});
-                }
-                return LeftButtonUp();
-            });
-            afterBox();
+            EXPECT_TRUE(window.dragging) << "the box is asked for inside the move";
+            EXPECT_EQ(platform::SystemMessageSink().Show(L"A box over a drag", kBoxCaption, MB_OK), 0)
+                << "it waits for the move to end";
+            inTick();
         });
         // should the move go on, the test ends it, after a time no loaded machine needs
         Later stop(kLongDeadline, [&] {
             if (window.dragging) PostMessageW(window.get(), WM_LBUTTONUP, 0, 0);
         });
+        ReleaseAndAnswer user;
         MoveMouseTo({150, 120});
         LeftDownAt({150, 120});
+        EXPECT_TRUE(PumpUntil([&] { return user.answered && !BoxUp(); })) << "the box opened and was answered";
+        EXPECT_FALSE(boxDuringMove) << "the box opened beneath the move";
+        clickAfter();
         EXPECT_TRUE(PumpUntil([&] { return window.dragged && window.releases == 1; }))
             << "the click reaches the window";
         EXPECT_FALSE(stop.Ran()) << "the move went on after the box";
@@ -117,26 +158,22 @@ void ClickElsewhereInIt() {
     ClickAt({250, 250}); // the move, had it gone on, would take the pointer's way there
 }
 
-TEST_F(BoxEndsDrags, TheMoveEndsWithTheBoxAndTheFirstClickAfterItClicks) {
+TEST_F(BoxEndsDrags, TheMoveEndsBeforeTheBoxOpensAndTheFirstClickAfterItClicks) {
     DraggedWindow window;
-    RECT afterMove{};
-    window.afterDrag = [&] { afterMove = window.Place(); };
-    const RECT atBox = DragAndClickAfterABox(window, ClickElsewhereInIt);
-    EXPECT_EQ(atBox.left, 140) << "the window followed the drag until the box opened";
-    EXPECT_TRUE(EqualRect(&afterMove, &atBox)) << "the move ended where the box found it";
+    const RECT atBox = DragAndClickAfterABox(
+        window, [] {}, ClickElsewhereInIt);
+    EXPECT_EQ(atBox.left, 140) << "the window followed the drag until the box was asked for";
     const RECT now = window.Place();
-    EXPECT_TRUE(EqualRect(&now, &atBox)) << "and the click left it there: " << now.left << "," << now.top;
+    EXPECT_TRUE(EqualRect(&now, &atBox)) << "and stayed there: " << now.left << "," << now.top;
 }
 
-// The tick runs a loop of its own after the box (as a speed measurement lets pending messages run), which
-// takes whatever was queued, the release made while the box was up too.
-TEST_F(BoxEndsDrags, TheMoveEndsAlsoWhenALoopOfTheTickRunsAfterTheBox) {
+// The tick runs a loop of its own after asking for the box (as a failed re-dial lets pending messages run),
+// which takes whatever was queued.
+TEST_F(BoxEndsDrags, TheMoveEndsAlsoWhenALoopOfTheTickRunsAfterAskingForTheBox) {
     DraggedWindow window;
     TickCounter ticks(50); // the program's timers go on meanwhile
-    const RECT atBox = DragAndClickAfterABox(window, [] {
-        PumpUntil([] { return true; });
-        ClickElsewhereInIt();
-    });
+    const RECT atBox = DragAndClickAfterABox(
+        window, [] { PumpUntil([] { return true; }); }, ClickElsewhereInIt);
     const RECT now = window.Place();
     EXPECT_TRUE(EqualRect(&now, &atBox)) << now.left << "," << now.top;
 }
@@ -159,6 +196,29 @@ TEST_F(BoxEndsDrags, AnOpeningBoxTakesTheCaptureFromTheWindowsBehindIt) {
     ASSERT_TRUE(inside.Ran());
     EXPECT_EQ(heldDuringBox, nullptr);
     box.Unload();
+}
+
+// A box asked for by a tick while a popup menu is open closes the menu first and opens once it has returned.
+TEST_F(BoxEndsDrags, AMenuOpenWhenABoxIsAskedForClosesFirst) {
+    DraggedWindow window;
+    SetForegroundWindow(window.get());
+    forms::Menu menu{L"Menu"};
+    menu.Add(L"Item", L"项目");
+    bool menuUp = false;
+    int answer = -1;
+    Later ask(200, [&] {
+        const HWND shown = FindWindowW(L"#32768", nullptr);
+        menuUp = shown && IsWindowVisible(shown);
+        answer = platform::SystemMessageSink().Show(L"A box over a menu", kBoxCaption, MB_OK);
+    });
+    Later stop(kLongDeadline, [] { EndMenu(); }); // should the menu stay open
+    BoxCloser closer(kBoxCaption);
+    menu.Popup(window.get(), POINT{150, 150});
+    EXPECT_TRUE(menuUp);
+    EXPECT_EQ(answer, 0) << "it waits for the menu to close";
+    EXPECT_FALSE(closer.seen().seen) << "a box beneath the menu";
+    EXPECT_FALSE(stop.Ran()) << "the menu stayed open";
+    EXPECT_TRUE(PumpUntil([&] { return closer.seen().seen && !BoxUp(); })) << "the box opened after it";
 }
 
 } // namespace

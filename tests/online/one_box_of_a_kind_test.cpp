@@ -1,5 +1,9 @@
 #include "tests/online/online_fixture.h"
 
+#include "app/single_box.h"
+#include "forms/intrinsic/menu.h"
+#include "tests/support/wait.h"
+
 namespace tarvolin::test {
 namespace {
 
@@ -97,6 +101,33 @@ TEST_F(OneBoxOfAKindTest, ALaterOutagesLastFailedTryOpensNoSecondMessageOverTheF
     EXPECT_EQ(Dials(), 7u) << "the connect action, then three tries for each outage";
     EXPECT_EQ(view.messages, Texts{L"宽带连接错误,代码: 678 !"});
     EXPECT_EQ(Ends(), (Texts{L"正常连接/外部断开", L"外部连接/外部断开"}));
+}
+
+// A box of a kind asked for while a menu is open waits for the menu to close, and counts as up meanwhile: asked
+// for again, it opens once, after the menu.
+TEST(SingleBoxTest, ABoxWaitingForAMenuToCloseCountsAsUpAndOpensOnce) {
+    HWND owner = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 200, 100, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(owner);
+    forms::Menu menu{L"Menu"};
+    menu.Add(L"Item", L"项目");
+    app::SingleBox box;
+    int opened = 0, openedInMenu = -1;
+    Later inside(150, [&] {
+        box.Open([&] { ++opened; });
+        box.Open([&] { ++opened; });
+        openedInMenu = opened;
+    });
+    Later stop(kLongDeadline, [] { EndMenu(); }); // should the menu stay open
+    menu.Popup(owner, POINT{150, 150});
+    EXPECT_EQ(openedInMenu, 0);
+    EXPECT_FALSE(stop.Ran()) << "the menu stayed open";
+    TickCounter ticks(20);
+    EXPECT_TRUE(ticks.PumpTicks(5));
+    EXPECT_EQ(opened, 1);
+    box.Open([&] { ++opened; });
+    EXPECT_EQ(opened, 2) << "with nothing open, at once";
+    DestroyWindow(owner);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/support/display_input.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace tarvolin::test {
@@ -22,56 +23,89 @@ std::string WrittenText(const std::wstring& file) {
     return !written.empty() && written.back() == '\n' ? written : std::string();
 }
 
-// Runs the harness's xdotool (scripts/setup installs it) with the arguments: a Unix program that Wine starts
-// with the environment of this one, which holds the harness's DISPLAY. Wine hands back no process of it to wait
-// for, so the shell around it writes its exit code to a file of its own, which this one waits for; what it
-// printed comes first, the code on the last line.
-bool Xdotool(const std::string& arguments, std::string* printed = nullptr) {
+// Runs a command of the display's tools (scripts/setup installs them) in a shell: a Unix program that Wine
+// starts with the environment of this one, which holds the harness's DISPLAY. Wine hands back no process of it to
+// wait for, so the shell writes what the command printed and its exit code to a file of its own, which this one
+// waits for; the command holds no double quote. The exit code, -1 when it did not run.
+int OnTheDisplay(const std::string& command, std::string* printed = nullptr) {
     static unsigned calls = 0;
-    const std::string file = "/tmp/tarvolin-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" +
-                             std::to_string(++calls);
+    const std::string file =
+        "/tmp/tarvolin-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++calls);
     std::wstring windowsFile = L"Z:" + std::wstring(file.begin(), file.end());
     std::replace(windowsFile.begin(), windowsFile.end(), L'/', L'\\');
     // written whole, then named: a file this one finds holds both lines
-    const std::string script = "out=$(xdotool " + arguments + "); code=$?; { echo $out; echo $code; } > " + file +
-                               ".part; mv " + file + ".part " + file;
+    const std::string script =
+        "out=$(" + command + "); code=$?; { echo $out; echo $code; } > " + file + ".part; mv " + file + ".part " + file;
     std::wstring line = L"sh -c \"" + std::wstring(script.begin(), script.end()) + L"\"";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
-        return false;
+        return -1;
     if (process.hThread) CloseHandle(process.hThread);
     if (process.hProcess) CloseHandle(process.hProcess);
     std::string written;
     for (const DWORD start = GetTickCount(); (written = WrittenText(windowsFile)).empty();) {
-        if (GetTickCount() - start > kXdotoolRuns) return false;
+        if (GetTickCount() - start > kXdotoolRuns) return -1;
         Sleep(5);
     }
     DeleteFileW(windowsFile.c_str());
     written.pop_back();
     const std::size_t lastLine = written.rfind('\n');
-    if (lastLine == std::string::npos) return false;
+    if (lastLine == std::string::npos) return -1;
     if (printed) *printed = written.substr(0, lastLine);
-    return written.substr(lastLine + 1) == "0";
+    return std::atoi(written.c_str() + lastLine + 1);
 }
+
+bool Xdotool(const std::string& arguments) {
+    return OnTheDisplay("xdotool " + arguments) == 0;
+}
+
+std::string At(POINT at) {
+    return std::to_string(at.x) + " " + std::to_string(at.y);
+}
+
+// Asks for the pointer and lets go of it at once: the exit code is XGrabPointer's, GrabSuccess (0) or
+// AlreadyGrabbed (1); 3 without the display.
+constexpr const char* kGrabPointer =
+    "python3 -c 'import ctypes as c,sys;x=c.CDLL(sys.argv[1]);v=c.c_void_p;w=c.c_ulong;"
+    "x.XOpenDisplay.restype=v;x.XDefaultRootWindow.restype=w;x.XDefaultRootWindow.argtypes=[v];"
+    "x.XGrabPointer.argtypes=[v,w,c.c_int,c.c_uint,c.c_int,c.c_int,w,w,w];x.XUngrabPointer.argtypes=[v,w];"
+    "x.XCloseDisplay.argtypes=[v];d=x.XOpenDisplay(None);d or sys.exit(3);"
+    "r=x.XGrabPointer(d,x.XDefaultRootWindow(d),0,0,1,1,0,0,0);x.XUngrabPointer(d,0);x.XCloseDisplay(d);"
+    "sys.exit(r)' libX11.so.6";
 
 } // namespace
 
 bool DisplayClick(POINT at, int button) {
-    return Xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click " +
-                   std::to_string(button));
+    return Xdotool("mousemove " + At(at) + " click " + std::to_string(button));
 }
 
 bool DisplayKey(const char* key) {
     return Xdotool(std::string("key ") + key);
 }
 
+bool DisplayPressAt(POINT at) {
+    return Xdotool("mousemove " + At(at) + " mousedown 1");
+}
+
+bool DisplayMoveTo(POINT to) {
+    return Xdotool("mousemove " + At(to));
+}
+
+bool DisplayRelease() {
+    return Xdotool("mouseup 1");
+}
+
+bool DisplayPointerFree() {
+    return OnTheDisplay(kGrabPointer) == 0;
+}
+
 bool DisplayFocusOn(HWND window) {
     // Wine's X11 driver names the X window of each top-level window in this property
     const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
     std::string printed;
-    return xWindow && Xdotool("getwindowfocus", &printed) && !printed.empty() &&
+    return xWindow && OnTheDisplay("xdotool getwindowfocus", &printed) == 0 && !printed.empty() &&
            std::stoull(printed) == static_cast<unsigned long long>(xWindow);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The display's own input, as the user's mouse and keyboard give it, and where its keyboard goes: DisplayClick,
-// DisplayKey, DisplayFocusOn.
+// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn.
 
 #include <windows.h>
 
@@ -19,5 +19,15 @@ bool DisplayKey(const char* key);
 // Whether the display gives its keyboard to the top-level window (of any process): its keys go there, whatever
 // the system's foreground says.
 bool DisplayFocusOn(HWND window);
+
+// A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
+// button held, and let go where the pointer is.
+bool DisplayPressAt(POINT at);
+bool DisplayMoveTo(POINT to);
+bool DisplayRelease();
+
+// Whether another client of the display may grab the pointer now: none is refused while the program's menu
+// or the system's move loop holds it (a small Xlib call of the display's own, through the harness's python3).
+bool DisplayPointerFree();
 
 } // namespace tarvolin::test
