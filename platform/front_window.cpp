@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/after_pending_messages.h"
+#include "platform/display_keyboard.h"
 #include "platform/open_boxes.h"
 #include "platform/shown_window.h"
 #include "platform/window_holds.h"
@@ -276,10 +277,7 @@ void TakeForeground(HWND window) {
     if (!window) return;
     SetForegroundWindow(window);
     if (!IsShown(window)) return; // the display's keyboard goes only to a window it shows
-    HWND focus = GetFocus();
-    SetFocus(nullptr);
-    SetFocus(window);
-    if (focus && IsChild(window, focus)) SetFocus(focus);
+    AskForTheDisplayKeyboard(window);
     KeepInFrontOnTheDisplay(window); // the display raised it with the keyboard
 }
 

@@ -49,8 +49,8 @@ void HandOnForeground(HWND window);
 // what the box came from (or what holds that), else the program's front window in sight.
 void KeyboardAfterBox(HWND box, HWND cameFrom);
 
-// The foreground and the keyboard to the window. For a window in sight the keyboard follows a change of focus to
-// the window itself (Wine's X11 driver moves the display's focus only then), and its control takes the focus back.
+// The foreground and the keyboard to the window. For a window in sight the display's keyboard too, its focus left
+// where it is (AskForTheDisplayKeyboard).
 void TakeForeground(HWND window);
 
 } // namespace tarvolin::platform
