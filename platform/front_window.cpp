@@ -3,12 +3,12 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <iterator>
 #include <functional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "platform/after_pending_messages.h"
 #include "platform/display_keyboard.h"
 #include "platform/open_boxes.h"
 #include "platform/shown_window.h"
@@ -124,32 +124,97 @@ HWND FrontOfAnotherProgram() {
     return nullptr;
 }
 
-std::function<HWND()>& AskedAgain() {
-    static std::function<HWND()> front;
-    return front;
+// The foreground to the window, and for one in sight the display's keyboard, which raises it on the display.
+void TakeForegroundOnce(HWND window) {
+    SetForegroundWindow(window);
+    if (!IsShown(window)) return; // the display's keyboard goes only to a window it shows
+    AskForTheDisplayKeyboard(window);
+    KeepInFrontOnTheDisplay(window); // the display raised it over what stands in front of it
 }
 
-void TakeForegroundAgain() {
-    const std::function<HWND()> front = std::exchange(AskedAgain(), nullptr);
-    if (!front) return;
-    HWND window = front();
-    // the desktop or the shell took it, not another window of the program that the user or the program went to;
-    // the window that kept it asks for the display's keyboard again
-    HWND foreground = GetForegroundWindow();
-    if (TakesInput(window) && (foreground == window || !(OfThisThread(foreground) && TakesInput(foreground))))
-        TakeForeground(window);
-}
+// The display leaves a request for its keyboard unanswered when it holds a newer one, by its own clock: Wine stamps
+// a request with the time of the message the thread handles, less the least delay with which the thread took the
+// display's news so far, and another program asked just before (the shell, for a click on the tray icon; a second
+// copy's box), or a box took the keyboard with it as it went. The window in front asks again from later messages,
+// whose stamps are newer, until the user's input reaches the program: a key or button pressed since, which only
+// a window of the program with the display's keyboard (or the pointer) can have had. It asks while it holds
+// the foreground, and takes that back only from the desktop (the display's late news of the shell's focus); never
+// from another window the program or the user went to. One watch at a time; the latest says whom it keeps it for.
+class KeyboardWatch {
+public:
+    static void Start(std::function<HWND()> front) {
+        KeyboardWatch& watch = Current();
+        if (watch.timer_) KillTimer(nullptr, std::exchange(watch.timer_, 0));
+        watch.front_ = std::move(front);
+        watch.step_ = 0;
+        GetKeyboardState(watch.keys_);
+        watch.Schedule();
+    }
 
-// The news of the shell's focus may reach this thread after the window was brought forward, handing the
-// foreground to the desktop; and the display leaves a request for its keyboard unanswered when another program
-// asked for it after the message this thread was handling had come (a click on the tray icon, a second copy's
-// box): the window `front` names takes the foreground and the keyboard again, once the messages pending now have
-// run. One take waits at a time; the latest call says whom it asks.
-void TakeForegroundAgainSoon(std::function<HWND()> front) {
-    const bool waiting = static_cast<bool>(AskedAgain());
-    AskedAgain() = std::move(front);
-    if (!waiting) AfterPendingMessages(&TakeForegroundAgain);
-}
+private:
+    // After the take, each ask later than the one before (ms); a display much behind the program misses the first.
+    static constexpr UINT kAsks[] = {0, 15, 40, 80, 160, 320, 640, 1280};
+
+    static KeyboardWatch& Current() {
+        static KeyboardWatch watch;
+        return watch;
+    }
+    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+        KillTimer(nullptr, id);
+        KeyboardWatch& watch = Current();
+        if (id != watch.timer_) return;
+        watch.timer_ = 0;
+        try {
+            if (watch.AskAgain()) watch.Schedule();
+        } catch (...) {
+            // nothing reaches the system's dispatch; the watch ends
+        }
+        if (!watch.timer_) watch.front_ = nullptr;
+    }
+
+    void Schedule() {
+        if (step_ >= std::size(kAsks)) return;
+        const UINT wait = kAsks[step_] - (step_ ? kAsks[step_ - 1] : 0);
+        ++step_;
+        timer_ = SetTimer(nullptr, 0, wait, &Tick);
+    }
+
+    // A key or button the thread took pressed since the watch began (each press flips a key's low bit).
+    bool PressedSince(const BYTE (&now)[256]) const {
+        for (int key = 1; key < 256; ++key)
+            if (((now[key] ^ keys_[key]) & 0x01) || ((now[key] & ~keys_[key]) & 0x80)) return true;
+        return false;
+    }
+    static bool AnyHeld(const BYTE (&now)[256]) {
+        return std::any_of(std::begin(now) + 1, std::end(now), [](BYTE key) { return (key & 0x80) != 0; });
+    }
+
+    // False once the watch ends.
+    bool AskAgain() {
+        BYTE now[256] = {};
+        GetKeyboardState(now);
+        if (PressedSince(now)) return false; // the user's input reached the program
+        HWND window = front_ ? front_() : nullptr;
+        if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
+        HWND foreground = GetForegroundWindow();
+        if (foreground == window) {
+            // a press held on it goes on undisturbed
+            if (!AnyHeld(now)) {
+                AskForTheDisplayKeyboard(window);
+                KeepInFrontOnTheDisplay(window);
+            }
+            return true;
+        }
+        if (foreground && foreground != GetDesktopWindow()) return false;
+        TakeForegroundOnce(window);
+        return true;
+    }
+
+    std::function<HWND()> front_;
+    BYTE keys_[256] = {};
+    std::size_t step_ = 0;
+    UINT_PTR timer_ = 0;
+};
 
 // While boxes are up, a window shown or asked for waits behind them as behind a box of its own, a box over no
 // window in sight stands in front of it (or of the box under it) from now on, and the newest box takes the
@@ -176,7 +241,7 @@ bool BoxesInFront(HWND asked) {
     }
     if (front) {
         TakeForeground(front);
-        TakeForegroundAgainSoon(&FrontOpenBox);
+        KeyboardWatch::Start(&FrontOpenBox);
     }
     return true;
 }
@@ -239,7 +304,7 @@ void BringForward(HWND asked) {
     if (BoxesInFront(window)) return; // a box up stays in front of them all
     if (!IsShown(window)) return;
     TakeForeground(FrontOf(window));
-    TakeForegroundAgainSoon([window] { return FrontOf(window); });
+    KeyboardWatch::Start([window] { return FrontOf(window); });
 }
 
 void HandOnForeground(HWND left) {
@@ -268,17 +333,15 @@ void KeyboardAfterBox(HWND box, HWND cameFrom) {
         if (!TakesInput(front) || front == box) front = FrontWindowOfTheProgram(box);
         if (front && front != foreground) TakeForeground(front);
     }
-    // the box's window took the display's keyboard with it as it went (to the screen itself): the window in front
-    // asks for it again from a fresh message, which the display takes as newer than the box's request
-    if (front && OfThisThread(front)) TakeForegroundAgainSoon([front] { return front; });
+    // the box's window took the display's keyboard with it as it went (to the screen itself), after the request
+    // of the window in front, as the display's clock goes: that window asks for it again (KeyboardWatch)
+    if (front && OfThisThread(front)) KeyboardWatch::Start([front] { return front; });
 }
 
 void TakeForeground(HWND window) {
     if (!window) return;
-    SetForegroundWindow(window);
-    if (!IsShown(window)) return; // the display's keyboard goes only to a window it shows
-    AskForTheDisplayKeyboard(window);
-    KeepInFrontOnTheDisplay(window); // the display raised it with the keyboard
+    TakeForegroundOnce(window);
+    if (IsShown(window)) KeyboardWatch::Start([window] { return window; });
 }
 
 } // namespace tarvolin::platform

@@ -33,8 +33,7 @@ HWND WindowInFront(HWND window);
 
 // A window of the program was shown or asked to come forward. It is restored when minimised and raised, and
 // so is what holds it, in front of it; the boxes up stand in front of both (it waits behind them, held); the
-// window in front takes the foreground and the keyboard, and again once the messages pending then have run
-// (a click on the tray icon gave the display's keyboard to the shell, whose news may reach the program late).
+// window in front takes the foreground and the keyboard (TakeForeground), whichever that is by then.
 void BringForward(HWND window);
 
 // A window of the program took the foreground for a while (a popup menu's owner) and still has it: a box up takes
@@ -46,11 +45,15 @@ void HandOnForeground(HWND window);
 // A box of the program closed and its holds ended. When it had the foreground (a modal form, still in sight as
 // its loop ends; a system box, which the system replaced by another program's window), or the dialog manager
 // gave the keyboard to a window still held: the window in front of the program takes it, the next box up, else
-// what the box came from (or what holds that), else the program's front window in sight.
+// what the box came from (or what holds that), else the program's front window in sight. The window in front
+// asks the display for its keyboard again, which the box took with it as it went.
 void KeyboardAfterBox(HWND box, HWND cameFrom);
 
-// The foreground and the keyboard to the window. For a window in sight the display's keyboard too, its focus left
-// where it is (AskForTheDisplayKeyboard).
+// The foreground and the keyboard to the window, once: for a window in sight the display's keyboard too, its
+// focus left where it is (AskForTheDisplayKeyboard). The display may leave the request unanswered (another
+// program asked after the message being handled came): the window asks again from later messages while it
+// holds the foreground, or takes it back from the desktop, until the user's first key or button reaches the
+// program; never while a key or button is held, never from a window the user or the program went to.
 void TakeForeground(HWND window);
 
 } // namespace tarvolin::platform
