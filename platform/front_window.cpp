@@ -275,6 +275,13 @@ void KeepInFrontOnTheDisplay(HWND raised) {
         Raise(window, raised);
         KeepInFrontOnTheDisplay(window);
     }
+    // and its popup menus open, topmost, from the one beneath to the one on top
+    const std::vector<HWND> windows = ThreadWindows();
+    for (auto menu = windows.rbegin(); menu != windows.rend(); ++menu)
+        if (OfClass(*menu, L"#32768") && IsWindowVisible(*menu) && GetWindow(*menu, GW_OWNER) == raised) {
+            SetWindowPos(*menu, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetWindowPos(*menu, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        }
 }
 
 void OwnedWindowsOutlive(HWND going) {

@@ -19,7 +19,8 @@ void StandInFront(HWND front, HWND behind);
 void KeepInFront(HWND moved);
 
 // The display gave a window of the program its keyboard, or is about to (its activation): under Wine it raises
-// that window over every other, and over what stands in front of it, which goes over it again.
+// that window over every other, and over what stands in front of it and its popup menu open, which go over it
+// again.
 void KeepInFrontOnTheDisplay(HWND raised);
 
 // A window of the program goes: the windows standing in front of it stand in front of its owner instead (or of

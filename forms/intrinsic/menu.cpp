@@ -15,7 +15,8 @@ namespace {
 // Whether the owner was told to cancel its modes while its menu was up, which closes the menu. Under Wine the
 // display's news that the keyboard left the owner (a click on the tray icon gives it to the tray) may reach the
 // program only after the owner took the foreground back for the menu; the system then tells the owner so, and
-// the menu closes as it opens.
+// the menu closes as it opens, the foreground handed to the desktop when the display still keeps its keyboard
+// from the owner.
 class CancelWatch {
 public:
     explicit CancelWatch(HWND owner)
@@ -28,9 +29,12 @@ public:
     CancelWatch(const CancelWatch&) = delete;
     CancelWatch& operator=(const CancelWatch&) = delete;
 
-    // Told, while the owner kept the foreground and takes input: nothing else took the menu's place.
+    // Told, while the owner takes input and kept the foreground or lost it to the desktop alone: no other window
+    // took the menu's place.
     bool CancelledByLateNews() const {
-        return cancelled_ && GetForegroundWindow() == owner_ && IsWindowVisible(owner_) && IsWindowEnabled(owner_);
+        HWND foreground = GetForegroundWindow();
+        return cancelled_ && (foreground == owner_ || !foreground || foreground == GetDesktopWindow()) &&
+               IsWindowVisible(owner_) && IsWindowEnabled(owner_);
     }
 
 private:
@@ -137,6 +141,7 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
     UINT command = 0;
     // a menu closed by the late news opens again, as the user asked for it; twice at most
     for (int opening = 0; opening < 3; ++opening) {
+        if (opening) platform::TakeForeground(owner); // back from the desktop, with the display's keyboard
         CancelWatch watch(owner);
         command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
                                                      point.x, point.y, owner, nullptr));
