@@ -6,18 +6,23 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/entries/phonebook_entries.h"
+#include "app/message_boxes.h"
 #include "app/windows/log_window.h"
 #include "app/windows/tray_menu.h"
 #include "controls/button/skin_button.h"
 #include "controls/panel/titled_panel.h"
 #include "controls/tabstrip/tab_strip_control.h"
+#include "forms/app.h"
 #include "forms/intrinsic/text_box.h"
 #include "forms/settings.h"
+#include "platform/message_sink.h"
 #include "tests/support/main_window_rig.h"
+#include "tests/support/mouse_steps.h"
 #include "tests/support/screen.h"
 #include "tests/support/tab_round.h"
 
@@ -323,6 +328,111 @@ TEST_F(MainWindowKeys, AFocusedControlDoesNotStayOnAPageSwitchedAway) {
     EXPECT_EQ(Focus(), "TabStrip1") << "by 软件设置";
     ASSERT_TRUE(Type(VK_TAB));
     EXPECT_EQ(Focus(), "TextAbout(0)");
+}
+
+// Each WM_KILLFOCUS that a window of this thread is sent while it lasts: who lost the focus.
+class FocusLosses {
+public:
+    FocusLosses() : hook_(SetWindowsHookExW(WH_CALLWNDPROC, &FocusLosses::Sent, nullptr, GetCurrentThreadId())) {
+        Current() = this;
+    }
+    ~FocusLosses() {
+        UnhookWindowsHookEx(hook_);
+        Current() = nullptr;
+    }
+    FocusLosses(const FocusLosses&) = delete;
+    FocusLosses& operator=(const FocusLosses&) = delete;
+
+    bool Lost(HWND window) const { return std::find(lost_.begin(), lost_.end(), window) != lost_.end(); }
+
+private:
+    static FocusLosses*& Current() {
+        static FocusLosses* current = nullptr;
+        return current;
+    }
+    static LRESULT CALLBACK Sent(int code, WPARAM wParam, LPARAM lParam) {
+        const auto* message = reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (code == HC_ACTION && Current() && message->message == WM_KILLFOCUS)
+            Current()->lost_.push_back(message->hwnd);
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    }
+
+    HHOOK hook_;
+    std::vector<HWND> lost_;
+};
+
+// "连接" pressed by the user as soon as the main window came forward (from the tray, for a second start, shown
+// again in sight) or a box over it was answered, and let go a while later, as the keyboard or the mouse gives it
+// through the input queue: it dials once as it is let go, and keeps the focus all along. The window in front
+// asks the display for its keyboard again meanwhile, which must not take the press away.
+TEST_F(MainWindowKeys, APressBegunAsTheWindowComesForwardOrABoxIsAnsweredDialsOnce) {
+    Main().Get<forms::TextBox>(L"TextUserName1").SetText(L"user01");
+    Main().Get<forms::TextBox>(L"TextPassWord1").SetText(L"secret");
+    auto& connectButton = Main().Get<controls::SkinButton>(L"ComConnect");
+    auto& breakButton = Main().Get<controls::SkinButton>(L"ComBreak");
+    const struct {
+        const char* name;
+        std::function<void()> comeForward;
+    } ways[] = {
+        {"from the tray",
+         [&] {
+             ClickFrameClose(Main());
+             SendMessageW(Main().hWnd(), WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
+         }},
+        {"a second start",
+         [&] {
+             ClickFrameClose(Main());
+             SendMessageW(Main().hWnd(), forms::ComeForwardMessage(), 0, 0);
+         }},
+        {"shown in sight", [&] { Main().Show(); }},
+        {"the program's box answered",
+         [&] {
+             MsgBoxPresenter* recorder = SetMsgBoxPresenter(nullptr); // the real box
+             Later answer(10, [] { PostMessageW(GetFocus(), WM_KEYDOWN, VK_ESCAPE, 0); });
+             ModMain::ShowMsgBox(L"请检查是否建立宽带连接/帐号/密码!", 0, L"提示", &Main());
+             SetMsgBoxPresenter(recorder);
+         }},
+        {"a system box answered",
+         [&] {
+             Later answer(10, [] { PostMessageW(GetActiveWindow(), WM_COMMAND, IDOK, 0); });
+             platform::SystemMessageSink().Show(L"ERROR", L"Tarvolin", MB_OK);
+         }},
+    };
+    constexpr DWORD kHeld = 1500; // ms: the user's press, longer than the program's asks for the keyboard
+    for (const auto& way : ways) {
+        for (bool byMouse : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << way.name << (byMouse ? ", the left button" : ", Space"));
+            connectButton.SetFocus();
+            Pump();
+            ASSERT_EQ(Focus(), "ComConnect");
+            const size_t dials = ras.dialRecords.size();
+            way.comeForward();
+            // no message run between: the press is the user's next input
+            ASSERT_EQ(GetForegroundWindow(), Main().hWnd());
+            ASSERT_EQ(GetFocus(), connectButton.hWnd());
+            FocusLosses losses;
+            const POINT at = CentreOf(connectButton.hWnd());
+            MouseSteps mouse;
+            if (byMouse) {
+                ASSERT_TRUE(mouse.Press(at));
+            } else {
+                SendKey(VK_SPACE);
+            }
+            const DWORD pressed = GetTickCount();
+            PumpUntil([&] { return GetTickCount() - pressed >= kHeld; });
+            if (byMouse) {
+                ASSERT_TRUE(mouse.Release(at));
+            } else {
+                SendKey(VK_SPACE, true);
+            }
+            EXPECT_TRUE(PumpUntil([&] { return ras.dialRecords.size() > dials; })) << "the press dials";
+            EXPECT_FALSE(losses.Lost(connectButton.hWnd())) << "the button kept the focus";
+            ASSERT_TRUE(PumpUntil([&] { return breakButton.Enabled() && !connectButton.Enabled(); }));
+            EXPECT_EQ(ras.dialRecords.size(), dials + 1);
+            Main().ComBreak_Click();
+            ASSERT_TRUE(PumpUntil([&] { return connectButton.Enabled() && !breakButton.Enabled(); }));
+        }
+    }
 }
 
 } // namespace
