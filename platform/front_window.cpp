@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "platform/display_keyboard.h"
+#include "platform/keyboard_stand_in.h"
 #include "platform/open_boxes.h"
+#include "platform/open_when_clear.h"
 #include "platform/shown_window.h"
 #include "platform/window_holds.h"
 
@@ -36,10 +38,10 @@ bool OfClass(HWND window, std::wstring_view name) {
     return length > 0 && std::wstring_view(className, static_cast<std::size_t>(length)) == name;
 }
 
-// A window the user works in: not a tip, a popup menu, or one that never takes activation.
+// A window the user works in: not a tip, a popup menu, one that never takes activation, or the keyboard's stand-in.
 bool IsWorkWindow(HWND window) {
     return !(GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_NOACTIVATE) && !OfClass(window, TOOLTIPS_CLASSW) &&
-           !OfClass(window, L"#32768");
+           !OfClass(window, L"#32768") && !IsKeyboardStandIn(window);
 }
 
 // Whether `window` is `other` or its owner, directly or through others.
@@ -314,14 +316,21 @@ void BringForward(HWND asked) {
     KeyboardWatch::Start([window] { return FrontOf(window); });
 }
 
-void HandOnForeground(HWND left) {
-    if (BoxesInFront(left)) return; // a box up takes it back
-    HWND window = GetAncestor(left, GA_ROOT);
-    if (!window || GetForegroundWindow() != window || TakesInput(window)) return;
+void HandOnForeground(HWND holder) {
+    HWND window = GetAncestor(holder, GA_ROOT);
+    // the user went to another program (a click on it closed the menu), or the item to another window of this one
+    if (!window || GetForegroundWindow() != window) return;
+    if (BoxesInFront(window)) return; // a box up takes it back
+    if (BoxesWaiting()) return;      // a box about to open takes it from here
+    if (TakesInput(window) && !IsKeyboardStandIn(window)) return;
     HWND front = FrontOf(window);
     if (front == window || !TakesInput(front)) front = FrontWindowOfTheProgram();
     if (front) return TakeForeground(front);
-    if (HWND other = FrontOfAnotherProgram()) SetForegroundWindow(other);
+    if (HWND other = FrontOfAnotherProgram()) {
+        SetForegroundWindow(other);
+        return;
+    }
+    if (IsKeyboardStandIn(window)) HideKeyboardStandIn(); // nothing takes it: the system leaves it to the desktop
 }
 
 void KeyboardAfterBox(HWND box, HWND cameFrom) {

@@ -37,10 +37,12 @@ HWND WindowInFront(HWND window);
 // window in front takes the foreground and the keyboard (TakeForeground), whichever that is by then.
 void BringForward(HWND window);
 
-// A window of the program took the foreground for a while (a popup menu's owner) and still has it: a box up takes
-// it back; a window that takes no input (hidden, disabled) hands it to the window in front of it, the program's
-// front window in sight, or else the front window of another program, as the system does when the active
-// window goes; one that takes input keeps it.
+// A window of the program took the foreground for a while (a popup menu's owner, or the keyboard's stand-in for
+// it) and still has it: a box up takes it back, a box about to open takes it from there; a window that takes no
+// input (hidden, disabled), or the stand-in, hands it to the window in front of it, the program's front window in
+// sight, or else the front window of another program, as the system does when the active window goes; one that
+// takes input keeps it. A window that lost it meanwhile (the user clicked another program, the item brought a
+// window forward) takes nothing back.
 void HandOnForeground(HWND window);
 
 // A box of the program closed and its holds ended. When it had the foreground (a modal form, still in sight as

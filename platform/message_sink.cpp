@@ -6,6 +6,7 @@
 
 #include "platform/dialog_window.h"
 #include "platform/handles.h"
+#include "platform/keyboard_stand_in.h"
 #include "platform/open_boxes.h"
 #include "platform/open_when_clear.h"
 #include "platform/shown_window.h"
@@ -62,9 +63,10 @@ int ShowNow(const std::wstring& textZ, const std::wstring& captionZ, UINT flags)
     // box would enable as it ends what it found enabled, whatever holds it then). It stands over the program's
     // active window in sight, which the dialog manager activates as the box ends (a box of no window leaves the
     // foreground to another program while every window of the program is still held); with none in sight, a
-    // window of the program shown meanwhile takes it over (platform::BringForward)
+    // window of the program shown meanwhile takes it over (platform::BringForward); the stand-in that held the
+    // keyboard for a menu is none of them
     HWND owner = GetActiveWindow();
-    if (!IsShown(owner)) owner = nullptr;
+    if (!IsShown(owner) || IsKeyboardStandIn(owner)) owner = nullptr;
     SystemBoxScope box(owner);
     return MessageBoxW(owner, textZ.c_str(), captionZ.c_str(), flags);
 }

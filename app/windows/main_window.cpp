@@ -252,18 +252,16 @@ void ForMain::Form_MouseMove(int, int, float X, float) {
         forms::DoEvents();
     } else if (message == WM_RBUTTONUP) {
         // a tray menu closes at a click elsewhere only when its owner is the foreground window; while the main
-        // window takes no input, the window in front of it (a box, the log window) takes the foreground for it.
-        // The click gave the display's keyboard to the tray: the display takes it back for the owner only when
-        // asked after the tray asked, so the owner asks once the messages pending now have run
+        // window takes no input, the window in front of it (a box, the log window) owns it, and with nothing in
+        // sight the menu's stand-in holds the foreground for it (Menu::Popup). The click gave the display's
+        // keyboard to the tray: the menu opens from a later message than the tray's click, outside the shell's call
         POINT at;
         GetCursorPos(&at);
         const forms::AliveToken token = Token();
         platform::AfterPendingMessages([this, token, at] {
             forms::Guarded([&] {
                 if (!token) return;
-                HWND owner = platform::WindowInFront(hWnd());
-                platform::TakeForeground(owner);
-                Menu().MenuTray.Popup(owner, at);
+                Menu().MenuTray.Popup(platform::WindowInFront(hWnd()), at);
             });
         });
     }

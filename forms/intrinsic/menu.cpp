@@ -6,7 +6,9 @@
 #include "forms/error.h"
 #include "platform/front_window.h"
 #include "platform/handles.h"
+#include "platform/keyboard_stand_in.h"
 #include "platform/open_when_clear.h"
+#include "platform/shown_window.h"
 
 namespace tarvolin::forms {
 
@@ -137,29 +139,37 @@ void Menu::Popup(HWND owner, std::optional<POINT> at, const MenuItem* defaultIte
     else
         GetCursorPos(&point);
 
+    // the menu takes the keys and closes at a click elsewhere only while its owner holds the foreground and the
+    // display's keyboard, which the display gives only to a window it shows: a menu of a window out of sight (the
+    // main window in the tray) is held by the keyboard's stand-in at its point
+    HWND holder = owner;
+    if (!platform::IsShown(GetAncestor(owner, GA_ROOT)))
+        if (HWND standIn = platform::ShowKeyboardStandIn(point)) holder = standIn;
+    platform::TakeForeground(GetAncestor(holder, GA_ROOT));
+
     open_ = menu.get();
     UINT command = 0;
     // a menu closed by the late news opens again, as the user asked for it; twice at most
     for (int opening = 0; opening < 3; ++opening) {
-        if (opening) platform::TakeForeground(owner); // back from the desktop, with the display's keyboard
-        CancelWatch watch(owner);
+        if (opening) platform::TakeForeground(GetAncestor(holder, GA_ROOT)); // back from the desktop
+        CancelWatch watch(holder);
         command = static_cast<UINT>(TrackPopupMenuEx(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN,
-                                                     point.x, point.y, owner, nullptr));
+                                                     point.x, point.y, holder, nullptr));
         // a menu closed for a box that waits to open stays closed
         if (command || !watch.CancelledByLateNews() || platform::BoxesWaiting()) break;
     }
     open_ = nullptr;
     // a menu shown for a tray icon closes properly only when its owner gets a message after it
-    PostMessageW(owner, WM_NULL, 0, 0);
+    PostMessageW(holder, WM_NULL, 0, 0);
 
     const MenuItem* chosen = command && command <= openItems_.size() ? openItems_[command - 1] : nullptr;
     openItems_.clear();
     // the handler may remove the item or destroy the menu: nothing of either is touched after it
     if (chosen) chosen->Click.Raise();
-    // its owner took the foreground for it: a box up takes it back, and an owner out of sight or disabled hands
-    // it on, once the item has run: the foreground handed to another program before an item brings a window
-    // forward would reach that program after the window took it, and keep the display's keyboard there
-    platform::HandOnForeground(owner);
+    // its holder took the foreground for it: a box up takes it back, and a holder out of sight, disabled or the
+    // stand-in hands it on, once the item has run: the foreground handed to another program before an item brings
+    // a window forward would reach that program after the window took it, and keep the display's keyboard there
+    platform::HandOnForeground(holder);
 }
 
 } // namespace tarvolin::forms
