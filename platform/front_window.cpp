@@ -44,6 +44,11 @@ bool IsWorkWindow(HWND window) {
            !OfClass(window, L"#32768") && !IsKeyboardStandIn(window);
 }
 
+bool IsOpenBox(HWND window) {
+    const std::vector<OpenBox*>& boxes = OpenBoxes();
+    return std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->Window() == window; });
+}
+
 // Whether `window` is `other` or its owner, directly or through others.
 bool OwnsOrIs(HWND window, HWND other) {
     for (HWND owned = other; owned; owned = GetWindow(owned, GW_OWNER))
@@ -114,6 +119,13 @@ HWND FrontWindowOfTheProgram(HWND leaving = nullptr) {
     return nullptr;
 }
 
+// Whether the user sees a window of the program, the boxes up left aside.
+bool ProgramInSight() {
+    for (HWND window : ThreadWindows())
+        if (IsShown(window) && IsWorkWindow(window) && !IsOpenBox(window)) return true;
+    return false;
+}
+
 // The window the system would activate for another program: its highest one that takes input.
 HWND FrontOfAnotherProgram() {
     const DWORD self = GetCurrentProcessId();
@@ -144,10 +156,12 @@ void TakeForegroundOnce(HWND window) {
 // from another window the program or the user went to. One watch at a time; the latest says whom it keeps it for.
 class KeyboardWatch {
 public:
-    static void Start(std::function<HWND()> front) {
+    // firstSight: the window takes the foreground as it first comes in sight (a box the system is making).
+    static void Start(std::function<HWND()> front, bool firstSight = false) {
         KeyboardWatch& watch = Current();
         if (watch.timer_) KillTimer(nullptr, std::exchange(watch.timer_, 0));
         watch.front_ = std::move(front);
+        watch.firstSight_ = firstSight;
         watch.step_ = 0;
         GetKeyboardState(watch.keys_);
         watch.Schedule();
@@ -199,6 +213,10 @@ private:
         HWND window = front_ ? front_() : nullptr;
         if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
         HWND foreground = GetForegroundWindow();
+        if (std::exchange(firstSight_, false) && foreground != window && TakesItAtFirstSight(foreground)) {
+            TakeForegroundOnce(window);
+            return true;
+        }
         if (foreground == window) {
             // a press held on it goes on undisturbed
             if (!AnyHeld(now)) {
@@ -212,7 +230,14 @@ private:
         return true;
     }
 
+    // A box coming takes the foreground from the desktop, from the program itself (the stand-in of a menu that
+    // closed for it, a window gone), and from another program while the user sees nothing else of this one.
+    static bool TakesItAtFirstSight(HWND foreground) {
+        return !foreground || foreground == GetDesktopWindow() || OfThisThread(foreground) || !ProgramInSight();
+    }
+
     std::function<HWND()> front_;
+    bool firstSight_ = false;
     BYTE keys_[256] = {};
     std::size_t step_ = 0;
     UINT_PTR timer_ = 0;
@@ -226,8 +251,7 @@ bool BoxesInFront(HWND asked) {
     if (boxes.empty()) return false;
     HWND window = GetAncestor(asked, GA_ROOT); // a menu's owner may be a control of it
     // a box's own menu: it stands over what it stands over already
-    const bool isBox = std::any_of(boxes.begin(), boxes.end(), [&](const OpenBox* box) { return box->Window() == window; });
-    HWND under = !isBox && IsShown(window) ? window : nullptr;
+    HWND under = !IsOpenBox(window) && IsShown(window) ? window : nullptr;
     if (under) HoldBehindOpenBoxes(under);
     HWND front = nullptr;
     for (OpenBox* box : boxes) {
@@ -331,6 +355,10 @@ void HandOnForeground(HWND holder) {
         return;
     }
     if (IsKeyboardStandIn(window)) HideKeyboardStandIn(); // nothing takes it: the system leaves it to the desktop
+}
+
+void TakeForegroundForBoxes() {
+    KeyboardWatch::Start(&FrontOpenBox, true);
 }
 
 void KeyboardAfterBox(HWND box, HWND cameFrom) {

@@ -2,7 +2,7 @@
 
 // Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
 // window takes, the order windows are raised in, and the window that takes the foreground. StandInFront, KeepInFront,
-// WindowInFront, BringForward, HandOnForeground, KeyboardAfterBox, TakeForeground.
+// WindowInFront, BringForward, HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
 
 #include <windows.h>
 
@@ -44,6 +44,10 @@ void BringForward(HWND window);
 // takes input keeps it. A window that lost it meanwhile (the user clicked another program, the item brought a
 // window forward) takes nothing back.
 void HandOnForeground(HWND window);
+
+// A box of the program opens: the newest box up takes the foreground as the system shows it, from another program
+// too while the user sees nothing else of this one, and the display's keyboard, asked again as TakeForeground does.
+void TakeForegroundForBoxes();
 
 // A box of the program closed and its holds ended. When it had the foreground (a modal form, still in sight as
 // its loop ends; a system box, which the system replaced by another program's window), or the dialog manager

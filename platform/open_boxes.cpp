@@ -33,6 +33,7 @@ HWND FrontOpenBox() {
 OpenBox::OpenBox(HWND window, HWND cameFrom) : window_(window), cameFrom_(cameFrom) {
     EndDragsForBox(window);
     Boxes().push_back(this);
+    TakeForegroundForBoxes();
 }
 
 OpenBox::~OpenBox() {

@@ -16,6 +16,7 @@ class OpenBox {
 public:
     // A system box's window is known only once the system has made it: SetWindow then. cameFrom: the window
     // it was opened from (its owner, or the window active then), which takes the keyboard back as it closes.
+    // The newest box takes the foreground and the keyboard as it comes in sight (TakeForegroundForBoxes).
     OpenBox(HWND window, HWND cameFrom);
     // Its holds end with it, so a window it held is enabled unless something else still holds it; the windows
     // kept behind it stay disabled while a box is still up, and are enabled with the last one. Then the window
