@@ -65,6 +65,14 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         }
         return 0;
     case WM_MOVE: SyncRectFromWindow(); return 0;
+    case WM_WINDOWPOSCHANGING: {
+        const auto* place = reinterpret_cast<const WINDOWPOS*>(lParam);
+        // its own "always on top" asked for; the program's own placing sends no WM_WINDOWPOSCHANGING
+        if (!(place->flags & SWP_NOZORDER) &&
+            (place->hwndInsertAfter == HWND_TOPMOST || place->hwndInsertAfter == HWND_NOTOPMOST))
+            platform::AskedForTopmost(hWnd(), place->hwndInsertAfter == HWND_TOPMOST);
+        return DefaultProc(msg, wParam, lParam);
+    }
     case WM_WINDOWPOSCHANGED:
         if (!(reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_NOZORDER)) platform::KeepInFront(hWnd());
         return DefaultProc(msg, wParam, lParam); // which gives WM_MOVE and WM_SIZE

@@ -61,11 +61,46 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM found) {
     return TRUE;
 }
 
+// A window asked to be topmost of its own accord (its "always on top"), which keeps it whatever the window it
+// stands in front of does.
+constexpr wchar_t kTopmostOfItsOwn[] = L"Tarvolin.TopmostOfItsOwn";
+
+// Moves that change no window's own accord: the system sends no WM_WINDOWPOSCHANGING for them.
+constexpr UINT kPlaced = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOSENDCHANGING;
+
 // The top-level windows of this thread, taken first: what is done to each may make or end windows.
 std::vector<HWND> ThreadWindows() {
     std::vector<HWND> windows;
     EnumThreadWindows(GetCurrentThreadId(), &CollectWindow, reinterpret_cast<LPARAM>(&windows));
     return windows;
+}
+
+// The window into the topmost band or out of it, and what it owns after it. The system keeps an owned window
+// over its owner, where it stands, when it is made not topmost, and places an owner after the windows it owns
+// (made topmost first) when it is made topmost, where it may stay not topmost: the move is made while the window
+// has no owner and owns none, and the owners come back after it.
+void SetTopmost(HWND window, bool topmost) {
+    static bool moving = false;
+    if (moving) return;
+    moving = true;
+    std::vector<std::pair<HWND, HWND>> owners;
+    if (HWND owner = GetWindow(window, GW_OWNER)) owners.emplace_back(window, owner);
+    for (HWND owned : ThreadWindows())
+        if (GetWindow(owned, GW_OWNER) == window) owners.emplace_back(owned, window);
+    for (const auto& [owned, owner] : owners)
+        SetWindowLongPtrW(owned, GWLP_HWNDPARENT, 0);
+    SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kPlaced);
+    for (const auto& [owned, owner] : owners)
+        SetWindowLongPtrW(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    moving = false;
+    KeepInFront(window);
+}
+
+// A window standing in front of another is topmost exactly while that one is, unless it is topmost of its own
+// accord.
+void FollowTopmost(HWND window, HWND owner) {
+    const bool topmost = GetPropW(window, kTopmostOfItsOwn) || IsTopmost(owner);
+    if (IsTopmost(window) != topmost) SetTopmost(window, topmost);
 }
 
 void Raise(HWND window) {
@@ -74,8 +109,7 @@ void Raise(HWND window) {
 
 // Over the window it stands in front of: in front of a topmost owner only as a topmost window itself.
 void Raise(HWND window, HWND owner) {
-    SetWindowPos(window, IsTopmost(owner) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
-                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(window, IsTopmost(owner) ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0, kPlaced);
 }
 
 // The windows in sight standing in front of this one, that the user works in.
@@ -279,13 +313,23 @@ void StandInFront(HWND front, HWND behind) {
     if (OwnsOrIs(front, behind)) return; // it stands in front of this one: no loop of owners
     if (!OwnsOrIs(behind, front)) SetWindowLongPtrW(front, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(behind));
     // a window that is not topmost stays under every one that is, its owner too
-    if (IsTopmost(behind) && !IsTopmost(front))
-        SetWindowPos(front, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    FollowTopmost(front, GetWindow(front, GW_OWNER));
+}
+
+void AskedForTopmost(HWND window, bool topmost) {
+    if (topmost)
+        SetPropW(window, kTopmostOfItsOwn, reinterpret_cast<HANDLE>(1));
+    else
+        RemovePropW(window, kTopmostOfItsOwn);
+    // a window standing in front of a topmost one stays topmost over it
+    SetTopmost(window, topmost || IsTopmost(GetWindow(window, GW_OWNER)));
 }
 
 void KeepInFront(HWND moved) {
     if (!IsShown(moved)) return;
     for (HWND window : OwnedWorkWindows(moved)) {
+        // the system changes no owned window with its owner's "always on top"
+        FollowTopmost(window, moved);
         bool above = false;
         for (HWND over = GetWindow(moved, GW_HWNDPREV); over && !above; over = GetWindow(over, GW_HWNDPREV))
             above = over == window;
@@ -306,7 +350,7 @@ void KeepInFrontOnTheDisplay(HWND raised) {
     for (auto menu = windows.rbegin(); menu != windows.rend(); ++menu)
         if (OfClass(*menu, L"#32768") && IsWindowVisible(*menu) && GetWindow(*menu, GW_OWNER) == raised) {
             SetWindowPos(*menu, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-            SetWindowPos(*menu, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+            SetWindowPos(*menu, HWND_TOPMOST, 0, 0, 0, 0, kPlaced);
         }
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
 // Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
-// window takes, the order windows are raised in, and the window that takes the foreground. StandInFront, KeepInFront,
-// WindowInFront, BringForward, HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
+// window takes, the order windows are raised in, and the window that takes the foreground. StandInFront,
+// KeepInFront, AskedForTopmost, KeepInFrontOnTheDisplay, OwnedWindowsOutlive, WindowInFront, BringForward,
+// HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
 
 #include <windows.h>
 
@@ -10,13 +11,19 @@ namespace tarvolin::platform {
 
 // From now on `front` stands in front of `behind` whatever raises `behind` (a click on it, its restore, its
 // "always on top"), as a box stands in front of the window it was opened from: it takes `behind` as its owner,
-// and is topmost while `behind` is. Nothing changes owner for a window that stands in front of it already, or
-// that `behind` stands in front of.
+// and is topmost exactly while `behind` is. Nothing changes owner for a window that stands in front of it already,
+// or that `behind` stands in front of.
 void StandInFront(HWND front, HWND behind);
 
 // A window of the program changed its place in the stacking order: what stands in front of it goes over it
-// again (the system leaves the windows a window owns under it when it makes it topmost).
+// again, topmost as it is or not (the system leaves the windows a window owns under it when it makes it topmost,
+// and topmost when it makes it not).
 void KeepInFront(HWND moved);
+
+// A window of the program asks to be topmost or not of its own accord (its "always on top"), before the system
+// moves it: it is moved so now, what stands in front of it following, as the system may leave it or them where they
+// stood, and stays so whatever the window it stands in front of does (over a topmost one, topmost).
+void AskedForTopmost(HWND window, bool topmost);
 
 // The display gave a window of the program its keyboard, or is about to (its activation): under Wine it raises
 // that window over every other, and over what stands in front of it and its popup menu open, which go over it
