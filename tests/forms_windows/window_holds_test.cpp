@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "forms/app.h"
 #include "forms/form.h"
@@ -64,9 +65,10 @@ protected:
             main.SetEnabled(true);
     }
 
-    // Opens the box over nothing in sight and runs step inside it, while its loop runs; then answers it, the
+    // Opens the box over nothing in sight (the modal form over the form given, else over the main form; the system
+    // box over the active window in sight) and runs step inside it, while its loop runs; then answers it, the
     // system box by a click on its button (the dialog manager ends it as for the user).
-    void WithBoxUp(BoxKind kind, const std::function<void()>& step) {
+    void WithBoxUp(BoxKind kind, const std::function<void()>& step, Form* over = nullptr) {
         bool answered = false;
         test::Later inside(50, [&] {
             HWND system = kind == BoxKind::System ? FindWindowW(L"#32770", kSystemCaption) : nullptr;
@@ -81,7 +83,7 @@ protected:
         if (kind == BoxKind::System)
             platform::SystemMessageSink().Show(L"一条消息", kSystemCaption, MB_OK);
         else
-            box.Show(true, &main); // over the hidden main form, which it takes again as its owner once in sight
+            box.Show(true, over ? over : &main); // over the hidden main form, its owner again once in sight
         ASSERT_TRUE(answered) << "the box came up and the step ran in it";
     }
 
@@ -190,6 +192,109 @@ TEST_F(WindowHolds, ShowingAFormInSightBringsItToTheFrontWithTheKeyboard) {
     EXPECT_TRUE(Above(main.hWnd(), front.hWnd()));
     EXPECT_TRUE(test::PumpUntil([&] { return HasKeyboard(main.hWnd()); }));
     EXPECT_EQ(GetFocus(), main.Get<TextBox>(L"Text1").hWnd()) << "its control";
+}
+
+bool IsTopmost(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
+// As the frame's "总在最前面" asks it.
+void AskTopmost(HWND window, bool topmost) {
+    SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_SHOWWINDOW);
+}
+
+// A form shown over the one that keeps the main form behind itself (the hand entry over the log window), and a box
+// over that form, while the one in the middle is made topmost and not again: each window is topmost exactly while
+// the one it stands in front of is, and stays above it. The form in the middle, topmost of its own accord, stays so
+// whatever the main form is.
+TEST_F(WindowHolds, AWindowStandingInFrontIsTopmostExactlyWhileTheOneBehindIs) {
+    main.Show();
+    front.Show();
+    front.KeepDisabledBehind(main);
+    Typed entry{L"添加"};
+    entry.Show(false, &front);
+    ASSERT_EQ(GetWindow(entry.hWnd(), GW_OWNER), front.hWnd());
+    const auto inOrder = [&](HWND box) {
+        return (!box || Above(box, entry.hWnd())) && Above(entry.hWnd(), front.hWnd()) &&
+               Above(front.hWnd(), main.hWnd());
+    };
+    for (BoxKind kind : {BoxKind::System, BoxKind::Form}) {
+        for (bool topmost : {true, false}) {
+            SCOPED_TRACE(::testing::Message() << (kind == BoxKind::System ? "system box" : "modal form") << ", "
+                                              << (topmost ? "made topmost" : "made not topmost"));
+            AskTopmost(front.hWnd(), topmost);
+            ASSERT_EQ(IsTopmost(front.hWnd()), topmost);
+            EXPECT_EQ(IsTopmost(entry.hWnd()), topmost);
+            EXPECT_TRUE(inOrder(nullptr));
+            SetForegroundWindow(entry.hWnd()); // the system box stands over the active window
+            WithBoxUp(
+                kind,
+                [&] {
+                    HWND shown = kind == BoxKind::System ? FindWindowW(L"#32770", kSystemCaption) : box.hWnd();
+                    EXPECT_EQ(GetWindow(shown, GW_OWNER), entry.hWnd());
+                    EXPECT_EQ(IsTopmost(shown), topmost) << "the box";
+                    AskTopmost(front.hWnd(), !topmost);
+                    EXPECT_EQ(IsTopmost(front.hWnd()), !topmost);
+                    EXPECT_EQ(IsTopmost(entry.hWnd()), !topmost);
+                    EXPECT_EQ(IsTopmost(shown), !topmost) << "the box, after";
+                    EXPECT_TRUE(inOrder(shown));
+                    AskTopmost(front.hWnd(), topmost);
+                    EXPECT_EQ(IsTopmost(shown), topmost) << "the box, back";
+                    EXPECT_TRUE(inOrder(shown));
+                },
+                &entry);
+        }
+    }
+    AskTopmost(front.hWnd(), true);
+    for (bool topmost : {true, false}) {
+        AskTopmost(main.hWnd(), topmost);
+        EXPECT_TRUE(IsTopmost(front.hWnd())) << "its own, the main form " << (topmost ? "topmost" : "not topmost");
+    }
+    AskTopmost(front.hWnd(), false);
+    EXPECT_FALSE(IsTopmost(front.hWnd()) || IsTopmost(entry.hWnd()));
+    entry.Unload();
+}
+
+// The user went to another program while the window held the foreground for a menu (its click closed the menu):
+// a box up takes nothing back from it, nor does a hidden window hand it on. Another thread's window stands for the
+// other program.
+TEST_F(WindowHolds, AWindowThatLostTheForegroundTakesNothingBack) {
+    HWND other = nullptr;
+    DWORD programThread = 0;
+    HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread program([&] {
+        programThread = GetCurrentThreadId();
+        other = CreateWindowExW(0, L"EDIT", L"另一个程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 120, nullptr,
+                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        SetEvent(ready);
+        MSG msg;
+        while (GetMessageW(&msg, nullptr, 0, 0) > 0)
+            DispatchMessageW(&msg);
+        DestroyWindow(other);
+    });
+    WaitForSingleObject(ready, INFINITE);
+    CloseHandle(ready);
+    ASSERT_NE(other, nullptr);
+    for (BoxKind kind : {BoxKind::System, BoxKind::Form}) {
+        SCOPED_TRACE(kind == BoxKind::System ? "system box" : "modal form");
+        main.Show();
+        WithBoxUp(kind, [&] {
+            SetForegroundWindow(other);
+            ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == other; }));
+            platform::HandOnForeground(main.hWnd());
+            EXPECT_EQ(GetForegroundWindow(), other);
+            test::TickCounter ticks(10); // the thread's own timers have their turns
+            ticks.PumpTicks(3);
+            EXPECT_EQ(GetForegroundWindow(), other) << "after the thread's messages";
+        });
+    }
+    main.Hide();
+    SetForegroundWindow(other);
+    ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == other; }));
+    platform::HandOnForeground(main.hWnd());
+    EXPECT_EQ(GetForegroundWindow(), other) << "the hidden window";
+    PostThreadMessageW(programThread, WM_QUIT, 0, 0);
+    program.join();
 }
 
 } // namespace
