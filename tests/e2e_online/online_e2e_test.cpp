@@ -794,6 +794,10 @@ TEST_F(BoxBehindTheTray, TheBoxStaysInFrontOfTheWindowThatComesBackAndTakesTheEn
 using test::Above;
 using test::HasKeyboard;
 
+bool IsTopmost(HWND window) {
+    return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+}
+
 HWND FocusOf(HWND window) {
     GUITHREADINFO info{};
     info.cbSize = sizeof info;
@@ -1169,6 +1173,37 @@ protected:
             ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
         }
     }
+    // The display's keyboard with one of the dialer's windows (a menu's holder, a box).
+    bool KeysWithTheDialer() const { return test::DisplayFocusOnOneOf(dialer_->Windows()); }
+    // The right button's menu on the tray icon, open, drawn and with the display's keyboard.
+    void OpenTheTrayMenu() {
+        ASSERT_TRUE(test::DisplayClick(TrayIcon(), 3));
+        ASSERT_TRUE(WaitUntil([&] { return ShownMenu() && MenuRows(ShownMenu()).size() == 4; })) << "a menu";
+        ASSERT_TRUE(WaitUntil([&] { return KeysWithTheDialer(); })) << "the display's keyboard with the dialer";
+    }
+    // The main window hidden by its minimise button, which leaves the focus on the window itself.
+    void MinimiseToTheTray() {
+        RECT bar{};
+        GetClientRect(main_, &bar);
+        ClickTheTitleBar(); // elsewhere first: two quick clicks on the button would be a double click on the bar
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17)));
+        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "in the tray";
+    }
+    // "总在最前面", the last row of the log window's own menu on its title bar, clicked.
+    void ClickAlwaysOnTop(HWND log) {
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(log, 200, 12), 3));
+        HWND menu = nullptr;
+        std::vector<std::pair<LONG, LONG>> rows;
+        ASSERT_TRUE(WaitUntil([&] {
+            menu = ShownMenu();
+            if (menu) rows = MenuRows(menu);
+            return rows.size() == 3; // "移动", "关闭", "总在最前面"
+        }));
+        RECT place{};
+        GetWindowRect(menu, &place);
+        ASSERT_TRUE(test::DisplayClick({(place.left + place.right) / 2, (rows[2].first + rows[2].second) / 2}));
+        ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; }));
+    }
     // The main window in front with the keyboard, by a click on its title bar.
     void ClickTheTitleBar() {
         ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 20)));
@@ -1192,13 +1227,9 @@ protected:
 // The window hidden by its minimise button, which leaves the focus on the window itself, and brought back from
 // the tray: it comes in front with the display's keyboard.
 TEST_F(OnTheDisplay, TheWindowTheTrayBringsBackTakesTheKeys) {
-    RECT bar{};
-    GetClientRect(main_, &bar);
     for (Back way : {Back::Setup, Back::TrayIcon, Back::SecondStart}) {
         SCOPED_TRACE(NameOf(way));
-        ClickTheTitleBar(); // elsewhere first: two quick clicks on the button would be a double click on the bar
-        ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, bar.right - 15 - 2 * 21, 17))); // minimise
-        ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); })) << "in the tray";
+        MinimiseToTheTray();
         ComeBack(way);
         ExpectTheKeysWith(main_);
     }
@@ -1260,6 +1291,203 @@ TEST_F(OnTheDisplay, EveryRightClickOnTheTrayIconOpensTheMenu) {
     Exit();
 }
 
+// The main window hidden to the tray by its close button, minimised to it, or shown and in front: each right click
+// on the tray icon opens a menu that takes the display's keys. Escape closes it; Down three times (past "连接网络"
+// and "断开网络", one of them greyed) and Enter pick "时间统计", which opens the log window; the access letter S picks
+// "软件设置", which brings the main window back. Each state meets the first right click after a start, and right
+// clicks after others.
+TEST_F(OnTheDisplay, EveryTrayMenuTakesTheKeysWhetherTheWindowIsHiddenMinimisedOrShown) {
+    enum class State { Hidden, Minimised, Shown };
+    enum class Keys { Escape, DownAndEnter, AccessLetter };
+    static const char* const kStates[] = {"hidden", "minimised", "shown"};
+    static const char* const kKeys[] = {"Escape", "Down and Enter", "S"};
+    const struct {
+        State state;
+        std::vector<Keys> keys; // the first after the start
+    } starts[] = {
+        {State::Hidden, {Keys::Escape, Keys::DownAndEnter, Keys::AccessLetter}},
+        {State::Minimised, {Keys::DownAndEnter, Keys::AccessLetter, Keys::Escape}},
+        {State::Shown, {Keys::AccessLetter, Keys::Escape, Keys::DownAndEnter}},
+    };
+    bool started = true; // by the fixture
+    for (const auto& start : starts) {
+        if (!started) Start();
+        started = false;
+        for (std::size_t click = 0; click < start.keys.size(); ++click) {
+            const Keys keys = start.keys[click];
+            SCOPED_TRACE(::testing::Message() << "the window " << kStates[static_cast<int>(start.state)] << ", "
+                                              << kKeys[static_cast<int>(keys)] << ", right click " << click + 1);
+            if (start.state == State::Shown) {
+                if (!IsWindowVisible(main_)) ComeBack(Back::TrayIcon);
+                // two clicks on the bar close together would be a double click
+                if (!HasKeyboard(main_) || !test::DisplayFocusOn(main_)) ClickTheTitleBar();
+            } else if (IsWindowVisible(main_)) {
+                if (start.state == State::Hidden) HideToTray();
+                if (start.state == State::Minimised) MinimiseToTheTray();
+            }
+            const bool shown = IsWindowVisible(main_) != FALSE;
+            OpenTheTrayMenu();
+            switch (keys) {
+            case Keys::Escape:
+                ASSERT_TRUE(test::DisplayKey("Escape"));
+                ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; })) << "closed";
+                EXPECT_EQ(IsWindowVisible(main_) != FALSE, shown);
+                if (!shown) {
+                    EXPECT_TRUE(WaitUntil([&] { return VisibleWindows(*dialer_).empty(); })) << "nothing in sight";
+                }
+                break;
+            case Keys::DownAndEnter: {
+                for (const char* key : {"Down", "Down", "Down", "Return"})
+                    ASSERT_TRUE(test::DisplayKey(key));
+                ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; })) << "closed";
+                HWND log = LogWindow();
+                ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(log) != FALSE; })) << "the log window";
+                ExpectTheKeysWith(log);
+                CloseLogWindow(log);
+                break;
+            }
+            case Keys::AccessLetter:
+                ASSERT_TRUE(test::DisplayKey("s"));
+                ASSERT_TRUE(WaitUntil([&] { return ShownMenu() == nullptr; })) << "closed";
+                ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; })) << "the main window";
+                ExpectTheKeysWith(main_);
+                break;
+            }
+        }
+        Exit();
+    }
+}
+
+// Another program's window, in the harness's prefix as the dialer is: Wine's notepad.
+class AnotherProgram {
+public:
+    AnotherProgram()
+        : process_(SystemProgram(L"notepad.exe")),
+          aside_(CreateWindowExW(0, L"EDIT", L"一旁", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 900, 150, 200, 100, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr)) {
+        WaitUntil([&] {
+            for (HWND window : process_.Windows())
+                if (IsWindowVisible(window) && GetWindow(window, GW_OWNER) == nullptr) window_ = window;
+            return window_ != nullptr;
+        });
+    }
+    ~AnotherProgram() { DestroyWindow(aside_); }
+    AnotherProgram(const AnotherProgram&) = delete;
+    AnotherProgram& operator=(const AnotherProgram&) = delete;
+
+    HWND Window() const { return window_; }
+    // Placed where the rectangle is.
+    void Place(const RECT& place) const {
+        SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    // Clicked on its title bar, as the user brings it forward: it takes the foreground and the display's keyboard.
+    // Already the foreground (the system handed it over as a box of the dialer went, while the display's keyboard
+    // went to the screen with the box), it takes the keyboard only as it is activated again: a window of the test
+    // aside is clicked first.
+    bool ClickItsTitleBar() const {
+        if (GetForegroundWindow() == window_ && !test::DisplayFocusOn(window_)) {
+            RECT aside{};
+            GetWindowRect(aside_, &aside);
+            if (!test::DisplayClick({aside.right - 60, aside.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2}) ||
+                !WaitUntil([&] { return GetForegroundWindow() == aside_; }))
+                return false;
+        }
+        RECT place{};
+        GetWindowRect(window_, &place);
+        return test::DisplayClick({place.right - 80, place.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2}) &&
+               WaitUntil([&] { return GetForegroundWindow() == window_ && test::DisplayFocusOn(window_); });
+    }
+
+private:
+    static std::wstring SystemProgram(const wchar_t* name) {
+        wchar_t system[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(system, MAX_PATH);
+        return std::wstring(system, length) + L"\\" + name;
+    }
+
+    DialerProcess process_;
+    HWND aside_;
+    HWND window_ = nullptr;
+};
+
+// "ERROR" (a connection list that cannot be read) and the log's "错误提示" (a record that cannot be stored), coming
+// while nothing of the dialer is in sight: over its tray menu open, or while another program is in front. The box
+// takes the display's keys at once, and the user's Enter or Escape on the display answers it.
+TEST_F(OnTheDisplay, ABoxOverTheTrayMenuOrOverAnotherProgramTakesTheKeys) {
+    AnotherProgram other;
+    ASSERT_NE(other.Window(), nullptr);
+    other.Place({300, 150, 800, 450}); // clear of the tray, at the top left
+    for (Kind kind : {Kind::List, Kind::Log}) {
+        for (bool overTheMenu : {true, false}) {
+            for (const char* key : {"Return", "Escape"}) {
+                SCOPED_TRACE(::testing::Message() << (kind == Kind::Log ? "the log's box" : "\"ERROR\"")
+                                                  << (overTheMenu ? ", over the tray menu" : ", over another program")
+                                                  << ", " << key);
+                if (IsWindowVisible(main_)) HideToTray();
+                ASSERT_TRUE(other.ClickItsTitleBar());
+                if (overTheMenu) OpenTheTrayMenu();
+                HWND box = OpenedBox(kind);
+                ASSERT_NE(box, nullptr);
+                EXPECT_EQ(ShownMenu(), nullptr) << "the menu closed for it";
+                EXPECT_FALSE(IsWindowVisible(main_));
+                ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == box && test::DisplayFocusOn(box); }))
+                    << "foreground: " << TitleOf(GetForegroundWindow());
+                ASSERT_TRUE(test::DisplayKey(key));
+                ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "answered";
+                EndTheRun(kind);
+            }
+        }
+    }
+    Exit();
+}
+
+// The hand entry open over the log window, and the log window's "总在最前面" set, then cleared: the hand entry is
+// topmost exactly while the log window is. Another program's window clicked then stays under the hand entry while
+// the log window is topmost, and comes over it once the log window is not.
+TEST_F(OnTheDisplay, TheHandEntryIsTopmostExactlyWhileTheLogWindowIs) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    const std::vector<HWND> buttons = LogButtons(log);
+    ASSERT_EQ(buttons.size(), 4u);
+    ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[1]))); // "添 加"
+    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
+    ASSERT_NE(entry, nullptr);
+    ExpectTheKeysWith(entry);
+
+    // over the hand entry's right half and beyond the dialer's windows, where its title bar is clicked
+    AnotherProgram other;
+    ASSERT_NE(other.Window(), nullptr);
+    RECT entryPlace{};
+    GetWindowRect(entry, &entryPlace);
+    LONG right = entryPlace.right;
+    for (HWND window : VisibleWindows(*dialer_)) {
+        RECT place{};
+        GetWindowRect(window, &place);
+        right = std::max(right, place.right);
+    }
+    other.Place({(entryPlace.left + entryPlace.right) / 2, entryPlace.top + 20, right + 200, entryPlace.bottom + 20});
+    for (bool topmost : {true, false}) {
+        SCOPED_TRACE(topmost ? "\"总在最前面\" set" : "\"总在最前面\" cleared");
+        ClickAlwaysOnTop(log);
+        ASSERT_TRUE(WaitUntil([&] { return IsTopmost(log) == topmost; }));
+        EXPECT_TRUE(WaitUntil([&] { return IsTopmost(entry) == topmost && Above(entry, log); }))
+            << "the hand entry " << (IsTopmost(entry) ? "topmost" : "not topmost");
+        ASSERT_TRUE(other.ClickItsTitleBar());
+        if (topmost) {
+            EXPECT_TRUE(HoldsFor(300, [&] { return Above(entry, other.Window()); })) << "under the hand entry";
+        } else {
+            EXPECT_TRUE(WaitUntil([&] { return Above(other.Window(), entry); })) << "over the hand entry";
+        }
+        ASSERT_TRUE(test::DisplayClick(test::OnScreen(log, 200, 12))); // the log window's title bar: back in front
+        ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(log) && Above(entry, other.Window()); }));
+    }
+    PostMessageW(entry, WM_CLOSE, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !IsWindow(entry) || !IsWindowVisible(entry); }));
+    CloseLogWindow(log);
+    Exit();
+}
+
 // The log window minimised, as its taskbar button does, while it holds the main window: each way back restores
 // it in front of the main window, with the keyboard.
 TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
@@ -1315,19 +1543,8 @@ TEST_F(OnTheDisplay, TheHandEntryStaysInFrontOfTheWindowsItCameFrom) {
     EXPECT_EQ(std::count_if(windows.begin(), windows.end(), [](HWND w) { return TitleOf(w) == L"添加数据"; }), 1)
         << "the same hand entry";
 
-    // "总在最前面", the last row of the log window's own menu on its title bar
-    ASSERT_TRUE(test::DisplayClick(test::OnScreen(log, 200, 12), 3));
-    HWND menu = nullptr;
-    std::vector<std::pair<LONG, LONG>> rows;
-    ASSERT_TRUE(WaitUntil([&] {
-        menu = ShownMenu();
-        if (menu) rows = MenuRows(menu);
-        return rows.size() == 3; // "移动", "关闭", "总在最前面"
-    }));
-    RECT place{};
-    GetWindowRect(menu, &place);
-    ASSERT_TRUE(test::DisplayClick({(place.left + place.right) / 2, (rows[2].first + rows[2].second) / 2}));
-    ASSERT_TRUE(WaitUntil([&] { return (GetWindowLongPtrW(log, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; }));
+    ClickAlwaysOnTop(log);
+    ASSERT_TRUE(WaitUntil([&] { return IsTopmost(log); }));
     EXPECT_TRUE(WaitUntil(inOrder)) << "the hand entry over the log window made topmost";
 
     // the hand entry's box: "添 加" while the log cannot be opened

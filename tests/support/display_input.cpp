@@ -102,11 +102,18 @@ bool DisplayPointerFree() {
 }
 
 bool DisplayFocusOn(HWND window) {
-    // Wine's X11 driver names the X window of each top-level window in this property
-    const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+    return DisplayFocusOnOneOf({window});
+}
+
+bool DisplayFocusOnOneOf(const std::vector<HWND>& windows) {
     std::string printed;
-    return xWindow && OnTheDisplay("xdotool getwindowfocus", &printed) == 0 && !printed.empty() &&
-           std::stoull(printed) == static_cast<unsigned long long>(xWindow);
+    if (OnTheDisplay("xdotool getwindowfocus", &printed) != 0 || printed.empty()) return false;
+    const unsigned long long focus = std::stoull(printed);
+    // Wine's X11 driver names the X window of each top-level window in this property
+    return std::any_of(windows.begin(), windows.end(), [&](HWND window) {
+        const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+        return xWindow && static_cast<unsigned long long>(xWindow) == focus;
+    });
 }
 
 } // namespace tarvolin::test

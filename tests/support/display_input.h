@@ -1,9 +1,11 @@
 #pragma once
 
 // The display's own input, as the user's mouse and keyboard give it, and where its keyboard goes: DisplayClick,
-// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn.
+// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn, DisplayFocusOnOneOf.
 
 #include <windows.h>
+
+#include <vector>
 
 namespace tarvolin::test {
 
@@ -19,6 +21,8 @@ bool DisplayKey(const char* key);
 // Whether the display gives its keyboard to the top-level window (of any process): its keys go there, whatever
 // the system's foreground says.
 bool DisplayFocusOn(HWND window);
+// The same for whichever of the windows it is (a program's windows, read at once).
+bool DisplayFocusOnOneOf(const std::vector<HWND>& windows);
 
 // A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
 // button held, and let go where the pointer is.
