@@ -7,6 +7,7 @@
 #include "forms/in_sight.h"
 #include "forms/input.h"
 #include "platform/dialog_window.h"
+#include "platform/front_window.h"
 
 namespace tarvolin::forms {
 
@@ -48,6 +49,23 @@ bool Route(const MSG& msg) {
     return true;
 }
 
+// A key or button the user pressed.
+bool IsPress(UINT message) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_NCLBUTTONDOWN:
+    case WM_NCRBUTTONDOWN:
+    case WM_NCMBUTTONDOWN:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A key for a system dialog (a message box) goes to the dialog manager, as the dialog's own loop gives it to
 // it, also when a loop of ours runs inside that one (a tick's pump): Enter and Esc answer the box.
 bool TakenByDialog(const MSG& msg) {
@@ -59,6 +77,8 @@ bool TakenByDialog(const MSG& msg) {
 } // namespace
 
 void DispatchQueued(const MSG& msg) {
+    // the display's news older than the user's press are in: the windows stand where it shows them
+    if (IsPress(msg.message)) platform::OwnersUnderWhatTheyOwn();
     if (TakenByDialog(msg)) return;
     bool taken = false;
     Guarded([&] { taken = Route(msg); });

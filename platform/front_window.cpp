@@ -120,6 +120,23 @@ std::vector<HWND> OwnedWorkWindows(HWND owner) {
     return owned;
 }
 
+// Whether `window` stands above `other` in the stacking order.
+bool StandsAbove(HWND window, HWND other) {
+    for (HWND over = GetWindow(other, GW_HWNDPREV); over; over = GetWindow(over, GW_HWNDPREV))
+        if (over == window) return true;
+    return false;
+}
+
+// The owner back under each window in front of it, those in front of them first. A topmost owner stays over one
+// that is not (topmost of its own accord), as the system keeps it.
+void OwnerUnderWhatItOwns(HWND owner) {
+    for (HWND window : OwnedWorkWindows(owner)) {
+        OwnerUnderWhatItOwns(window);
+        if (IsTopmost(owner) && !IsTopmost(window)) continue;
+        if (StandsAbove(owner, window)) SetWindowPos(owner, window, 0, 0, 0, 0, kPlaced);
+    }
+}
+
 // A minimised window comes back to its place; one held disabled without activation, which it cannot take.
 void Restore(HWND window) {
     if (IsIconic(window)) ShowWindow(window, IsWindowEnabled(window) ? SW_RESTORE : SW_SHOWNOACTIVATE);
@@ -243,6 +260,7 @@ private:
     bool AskAgain() {
         BYTE now[256] = {};
         GetKeyboardState(now);
+        OwnersUnderWhatTheyOwn();
         if (PressedSince(now)) return false; // the user's input reached the program
         HWND window = front_ ? front_() : nullptr;
         if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
@@ -330,10 +348,14 @@ void KeepInFront(HWND moved) {
     for (HWND window : OwnedWorkWindows(moved)) {
         // the system changes no owned window with its owner's "always on top"
         FollowTopmost(window, moved);
-        bool above = false;
-        for (HWND over = GetWindow(moved, GW_HWNDPREV); over && !above; over = GetWindow(over, GW_HWNDPREV))
-            above = over == window;
-        if (!above) Raise(window, moved);
+        if (!StandsAbove(window, moved)) Raise(window, moved);
+    }
+}
+
+void OwnersUnderWhatTheyOwn() {
+    for (HWND window : ThreadWindows()) {
+        HWND owner = GetWindow(window, GW_OWNER);
+        if (IsShown(window) && IsWorkWindow(window) && !(owner && IsShown(owner))) OwnerUnderWhatItOwns(window);
     }
 }
 
@@ -389,7 +411,7 @@ void HandOnForeground(HWND holder) {
     // the user went to another program (a click on it closed the menu), or the item to another window of this one
     if (!window || GetForegroundWindow() != window) return;
     if (BoxesInFront(window)) return; // a box up takes it back
-    if (BoxesWaiting()) return;      // a box about to open takes it from here
+    if (BoxesWaiting()) return;       // a box about to open takes it from here
     if (TakesInput(window) && !IsKeyboardStandIn(window)) return;
     HWND front = FrontOf(window);
     if (front == window || !TakesInput(front)) front = FrontWindowOfTheProgram();

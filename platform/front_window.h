@@ -2,8 +2,8 @@
 
 // Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
 // window takes, the order windows are raised in, and the window that takes the foreground. StandInFront,
-// KeepInFront, AskedForTopmost, KeepInFrontOnTheDisplay, OwnedWindowsOutlive, WindowInFront, BringForward,
-// HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
+// KeepInFront, OwnersUnderWhatTheyOwn, AskedForTopmost, KeepInFrontOnTheDisplay, OwnedWindowsOutlive, WindowInFront,
+// BringForward, HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
 
 #include <windows.h>
 
@@ -19,6 +19,13 @@ void StandInFront(HWND front, HWND behind);
 // again, topmost as it is or not (the system leaves the windows a window owns under it when it makes it topmost,
 // and topmost when it makes it not).
 void KeepInFront(HWND moved);
+
+// Every window of the program in sight back over the window it stands in front of, where the display shows it,
+// the owner going under it. Wine moves a window up on the display's news that a part of it came in sight, which
+// may be older than the window placed over it since (a window standing in front of it, minimised and restored at
+// once): the program learns of nothing. The display's news older than the user's input are in once the program
+// takes that input (a key or button pressed), and a while after it placed them (TakeForeground's asks).
+void OwnersUnderWhatTheyOwn();
 
 // A window of the program asks to be topmost or not of its own accord (its "always on top"), before the system
 // moves it: it is moved so now, what stands in front of it following, as the system may leave it or them where they

@@ -255,6 +255,57 @@ TEST_F(WindowHolds, AWindowStandingInFrontIsTopmostExactlyWhileTheOneBehindIs) {
     entry.Unload();
 }
 
+WNDPROC unseenOriginal = nullptr;
+
+LRESULT CALLBACK Unseen(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGING || message == WM_WINDOWPOSCHANGED) return 0;
+    return CallWindowProcW(unseenOriginal, window, message, wParam, lParam);
+}
+
+// The window moved under the one it stands in front of, and no news of it reaching the program: as Wine moves
+// that one over it on the display's news that a part of it came in sight. The system keeps an owned window over
+// its owner: the move is made while it has none.
+void LowerUnseen(HWND window, HWND under) {
+    unseenOriginal =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Unseen)));
+    const LONG_PTR owner = SetWindowLongPtrW(window, GWLP_HWNDPARENT, 0);
+    SetWindowPos(window, under, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowLongPtrW(window, GWLP_HWNDPARENT, owner);
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(unseenOriginal));
+}
+
+// The main form and the form kept behind it, each moved unseen over what stands in front of it: it goes back
+// under it as the user's next key or button press is taken, before the press goes anywhere, and while nothing is
+// pressed, a while after the window in front came forward.
+TEST_F(WindowHolds, AWindowMovedUnseenOverTheOneInFrontOfItGoesBackUnder) {
+    main.Show();
+    front.Show();
+    front.KeepDisabledBehind(main);
+    Typed entry{L"添加"};
+    entry.Show(false, &front);
+    const auto inOrder = [&] { return Above(entry.hWnd(), front.hWnd()) && Above(front.hWnd(), main.hWnd()); };
+    ASSERT_TRUE(inOrder());
+    for (bool byPress : {true, false}) {
+        for (Form* moved : {&main, &front}) {
+            SCOPED_TRACE(::testing::Message() << (moved == &main ? "the main form" : "the form kept behind it")
+                                              << (byPress ? ", a key pressed" : ", nothing pressed"));
+            Form& over = moved == &main ? front : entry;
+            platform::BringForward(entry.hWnd());
+            LowerUnseen(over.hWnd(), moved->hWnd());
+            ASSERT_TRUE(Above(moved->hWnd(), over.hWnd()));
+            if (byPress) {
+                MSG press{entry.Get<TextBox>(L"Text1").hWnd(), WM_KEYDOWN, VK_SHIFT, 0x002A0001, GetTickCount(), {}};
+                forms::DispatchQueued(press);
+                EXPECT_TRUE(inOrder());
+            } else {
+                EXPECT_TRUE(test::PumpUntil(inOrder, 3000));
+            }
+            EXPECT_TRUE(test::PumpUntil([&] { return HasKeyboard(entry.hWnd()); }));
+        }
+    }
+    entry.Unload();
+}
+
 // The user went to another program while the window held the foreground for a menu (its click closed the menu):
 // a box up takes nothing back from it, nor does a hidden window hand it on. Another thread's window stands for the
 // other program.
