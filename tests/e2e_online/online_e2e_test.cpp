@@ -1248,8 +1248,11 @@ TEST_F(OnTheDisplay, ABoxAnsweredGivesTheKeysBackToTheWindowItCameFrom) {
                 ASSERT_TRUE(rasline::ChangeState(statePath_,
                                                  [](platform::LineState& state) { state.enumConnectionsError = 610; }));
                 box = dialer_->WaitForWindow(L"Tarvolin", true);
-                ASSERT_TRUE(rasline::ChangeState(statePath_,
-                                                 [](platform::LineState& state) { state.enumConnectionsError = 0; }));
+                // the drop (of no line) goes with the next call on the line
+                ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& state) {
+                    state.enumConnectionsError = 0;
+                    state.dropNow = true;
+                }));
             } else {
                 AnswerDials(691);
                 ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(ComConnect()) != FALSE; }));
@@ -1269,6 +1272,10 @@ TEST_F(OnTheDisplay, ABoxAnsweredGivesTheKeysBackToTheWindowItCameFrom) {
             }
             ASSERT_TRUE(WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); })) << "answered";
             ExpectTheKeysWith(main_);
+            // "ERROR" is told once for a run of failed reads: the next box waits for a read that succeeds
+            if (systemBox) {
+                ASSERT_TRUE(WaitUntil([&] { return !Line().dropNow; })) << "the line read again";
+            }
         }
     }
     Exit();
