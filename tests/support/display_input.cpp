@@ -1,5 +1,6 @@
 #include "tests/support/display_input.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
