@@ -1,6 +1,8 @@
 #include "app/usagelog/log_listing.h"
 
+#include <algorithm>
 #include <charconv>
+#include <ranges>
 
 namespace tarvolin::app {
 
@@ -39,6 +41,12 @@ void UsageLogListing::Keep(std::shared_ptr<forms::GridRows> rows, double totalSe
     rows_ = std::move(rows);
     count_ = rows_->size();
     totalSeconds_ = totalSeconds;  // 0 for no record: the window outlives its shows, so no total may linger
+}
+
+int UsageLogListing::PlaceOf(std::int64_t id) const {
+    const auto rows = std::views::iota(0, rows_->size());
+    return static_cast<int>(std::ranges::partition_point(rows, [&](int row) { return rows_->Id(row) < id; }) -
+                            rows.begin());
 }
 
 void UsageLogListing::Release() {

@@ -34,6 +34,9 @@ public:
     // StartTime, OnTime, BreakNet, SendData, ReceData and Data as text, with each record's id.
     const std::shared_ptr<const forms::GridRows>& Rows() const { return rows_; }
     bool Empty() const { return rows_->empty(); }
+    // The row that the record of this id stands at, or would: the rows are in the table's order, by id,
+    // so after a delete it is the record that followed the one deleted (past the end when none did).
+    int PlaceOf(std::int64_t id) const;
     // Lets go of the records (the window closed); the count and total stay.
     void Release();
     // The count last read, none before the first read.

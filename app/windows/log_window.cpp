@@ -101,9 +101,12 @@ void ForName::cmdDel_Click() {
     forms::Grid& grid = DataGrid1();
     const int row = grid.SelectedRow();
     if (row < 0) return;  // no current record
+    const std::int64_t id = grid.RowId(row);
     // a failed delete kept the record and the list, which the grid and the status bar still show
-    if (LogError error = listing_.Delete(grid.RowId(row)); error != LogError::None) return Tell(error);
-    ShowListing();  // the whole table again, also after a search
+    if (LogError error = listing_.Delete(id); error != LogError::None) return Tell(error);
+    // The whole table again, also after a search, with no record current: it asks nothing, so a second
+    // press must find none rather than take one the user never chose. The keyboard stays where it was.
+    grid.SetRowsNoneCurrent(listing_.Rows(), listing_.PlaceOf(id));
     ShowCount();
     ShowTotal();
 }

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "forms/error.h"
 #include "forms/intrinsic/saved_lists.h"
 #include "forms/ready/common_controls.h"
@@ -62,6 +64,11 @@ void Grid::SetRows(std::shared_ptr<const GridRows> rows) {
     ShowRows();
 }
 
+void Grid::SetRowsNoneCurrent(std::shared_ptr<const GridRows> rows, int place) {
+    rows_ = std::move(rows);
+    ShowRows(-1, place);
+}
+
 std::wstring Grid::Cell(int row, int column) const {
     CheckRow(row);
     CheckColumn(column);
@@ -80,10 +87,14 @@ int Grid::SelectedRow() const {
 
 void Grid::SelectRow(int row) {
     CheckRow(row);
+    MarkRow(row, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+void Grid::MarkRow(int row, UINT state) {
     if (!hWnd()) return;
     LVITEMW item{};
     item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
-    item.state = LVIS_SELECTED | LVIS_FOCUSED;
+    item.state = state;
     SendMessageW(hWnd(), LVM_SETITEMSTATE, row, reinterpret_cast<LPARAM>(&item));
     SendMessageW(hWnd(), LVM_ENSUREVISIBLE, row, FALSE);
 }
@@ -129,14 +140,17 @@ void Grid::Rebuild() {
     ShowRows();
 }
 
-void Grid::ShowRows() {
+void Grid::ShowRows(int current, int place) {
     if (!hWnd()) return;
     // a list view without columns would still take rows; a table without shown columns shows none
     const int count = ColumnOfView(0) >= 0 ? RowCount() : 0;
     // no rows first: that drops the old selection at once, where unselecting every row would visit each
     SendMessageW(hWnd(), LVM_SETITEMCOUNT, 0, LVSICF_NOINVALIDATEALL);
     SendMessageW(hWnd(), LVM_SETITEMCOUNT, count, 0);
-    if (count > 0) SelectRow(0);
+    if (count > 0 && current >= 0)
+        MarkRow(current, LVIS_SELECTED | LVIS_FOCUSED);
+    else if (count > 0) // with no place of its own, Down would take the first row and Up or Space none
+        MarkRow(std::clamp(place, 0, count - 1), LVIS_FOCUSED);
     InvalidateRect(hWnd(), nullptr, TRUE);
 }
 

@@ -35,6 +35,10 @@ public:
     // rows are shared with whoever read them, never copied.
     void SetRows(std::shared_ptr<const GridRows> rows);
     void SetRows(GridRows rows) { SetRows(std::make_shared<const GridRows>(std::move(rows))); }
+    // Replaces every row and leaves none current: no row is selected until the user selects one. The
+    // keyboard stands at `place` (the last row when past the end), where the focus mark shows and from
+    // where an arrow key or Space selects, in sight.
+    void SetRowsNoneCurrent(std::shared_ptr<const GridRows> rows, int place);
     int RowCount() const { return rows_ ? rows_->size() : 0; }
     std::wstring Cell(int row, int column) const;
     std::int64_t RowId(int row) const;
@@ -56,8 +60,11 @@ private:
     void CheckColumn(int column) const;
     int ViewColumnOf(int column) const; // -1 for a hidden column
     int ColumnOfView(int view) const;   // -1 past the last shown column
+    // The keyboard's place (LVIS_FOCUSED), selected or not, brought into sight.
+    void MarkRow(int row, UINT state);
     void Rebuild();
-    void ShowRows();
+    // The rows again; `current` is selected, or with -1 none is and the keyboard stands at `place`.
+    void ShowRows(int current = 0, int place = 0);
 
     std::vector<Column> columns_;
     std::shared_ptr<const GridRows> rows_;

@@ -938,12 +938,13 @@ protected:
         test::SendChord({VK_SHIFT, VK_MENU}, VK_SPACE);
         EXPECT_TRUE(HoldsFor(1000, unchanged)) << "Alt with Space or Enter";
     }
-    void AppendRecords(int count) {
+    // Records started on days 1, 2, ... of May, their years taken in turn.
+    void AppendRecords(int count, std::vector<std::wstring> years = {L"2024"}) {
         app::LogOpened opened = app::UsageLog::InFolder(folder_.Path()).Open();
         ASSERT_TRUE(opened.Database);
         for (int i = 0; i < count; ++i) {
             app::UsageRecord record;
-            record.StartTime = L"2024-5-" + std::to_wstring(i + 1) + L" 08:00:00";
+            record.StartTime = years[i % years.size()] + L"-5-" + std::to_wstring(i + 1) + L" 08:00:00";
             record.OnTime = L"00:0" + std::to_wstring(i + 1) + L":00";
             record.SendData = record.ReceData = L"1 KB";
             record.BreakNet = L"正常连接/正常断网";
@@ -1041,6 +1042,124 @@ TEST_F(KeysOnTheButtons, AHeldEnterOnTheLogWindowsButtonsActsOnce) {
     EXPECT_TRUE(HoldsFor(500, [&] { return Records().size() == 4; })) << "one record for one press";
     PostMessageW(entry, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return HandEntry() == nullptr; }));
+    CloseLogWindow(log);
+    Exit();
+}
+
+// "删 除" pressed twice as a user may press it (Enter or Space again a moment later, a second click, Enter held),
+// in the whole table and in a search's matches: the record the user selected goes, no other, and none stands
+// selected after it, so the second press deletes nothing, not the table's first record, nor one the search never
+// showed. The keyboard stays where the record stood, and Down selects the row after it, which goes at the next.
+TEST_F(KeysOnTheButtons, DeletePressedTwiceRemovesOnlyTheSelectedRecord) {
+    // the first record of the table is of 2025, which a search for 2026 never shows
+    AppendRecords(24, {L"2025", L"2026"});
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(log); }));
+    const std::vector<HWND> buttons = LogButtons(log); // "查 询", "添 加", "删 除", "退 出"
+    ASSERT_EQ(buttons.size(), 4u);
+    HWND del = buttons[2];
+    const std::vector<HWND> grids = ChildrenOfSize(log, L"SysListView32", 530, 270);
+    ASSERT_EQ(grids.size(), 1u);
+    HWND grid = grids.front();
+    const auto next = [&](UINT state) {
+        return static_cast<int>(SendMessageW(grid, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), state));
+    };
+    const auto shown = [&] { return static_cast<std::size_t>(SendMessageW(grid, LVM_GETITEMCOUNT, 0, 0)); };
+    std::vector<HWND> boxes; // the year, month and day boxes, top to bottom
+    for (HWND child : Descendants(log))
+        if (ClassOf(child) == L"ComboBox") boxes.push_back(child);
+    ASSERT_EQ(boxes.size(), 3u);
+    std::sort(boxes.begin(), boxes.end(), [](HWND a, HWND b) {
+        RECT ra, rb;
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.top < rb.top;
+    });
+    HWND year = FindWindowExW(boxes[0], nullptr, L"Edit", nullptr);
+    ASSERT_NE(year, nullptr);
+
+    const auto selectRow = [&](int row) {
+        TabOnto(log, grid);
+        test::TypeKey(VK_HOME);
+        for (int i = 0; i < row; ++i)
+            test::TypeKey(VK_DOWN);
+        ASSERT_TRUE(WaitUntil([&] { return next(LVNI_SELECTED) == row; })) << "row " << row;
+    };
+    const auto searchFor2026 = [&](std::size_t matches) {
+        TabOnto(log, year);
+        test::TypeKey(VK_HOME);
+        test::SendChord({VK_SHIFT}, VK_END);
+        for (WORD digit : {'2', '0', '2', '6'})
+            test::TypeKey(digit);
+        wchar_t text[16] = {};
+        ASSERT_TRUE(WaitUntil([&] {
+            SendMessageW(year, WM_GETTEXT, 16, reinterpret_cast<LPARAM>(text)); // another process's edit: asked
+            return std::wstring(text) == L"2026";
+        })) << "typed: " << app::Utf8(text);
+        TabOnto(log, buttons[0]);
+        test::TypeKey(VK_RETURN);
+        ASSERT_TRUE(WaitUntil([&] { return shown() == matches; })) << "the matches";
+    };
+    const auto without = [](std::vector<std::wstring> starts, const std::wstring& gone) {
+        starts.erase(std::find(starts.begin(), starts.end(), gone));
+        return starts;
+    };
+
+    enum class Press { EnterTwice, SpaceTwice, EnterHeld, TwoClicks };
+    const struct {
+        const char* name;
+        Press press;
+        bool search;
+        int row;
+    } cases[] = {
+        {"Enter twice", Press::EnterTwice, false, 1}, {"Space twice", Press::SpaceTwice, false, 3},
+        {"Enter held", Press::EnterHeld, false, 2},   {"two clicks", Press::TwoClicks, false, 2},
+        {"Enter twice", Press::EnterTwice, true, 2},  {"Space twice", Press::SpaceTwice, true, 1},
+        {"Enter held", Press::EnterHeld, true, 3},    {"two clicks", Press::TwoClicks, true, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.name << (c.search ? ", after a search" : ""));
+        const std::vector<std::wstring> table = StartTimes(Records());
+        std::vector<std::wstring> listed;
+        for (const std::wstring& start : table)
+            if (!c.search || start.starts_with(L"2026-")) listed.push_back(start);
+        ASSERT_GT(listed.size(), static_cast<std::size_t>(c.row + 1));
+        if (c.search) searchFor2026(listed.size());
+        selectRow(c.row);
+        const std::wstring chosen = listed[static_cast<std::size_t>(c.row)];
+        TabOnto(log, del);
+
+        const WORD key = c.press == Press::SpaceTwice ? VK_SPACE : VK_RETURN;
+        if (c.press == Press::EnterHeld) {
+            test::HoldKey(key, 800);
+        } else {
+            // two clicks apart by more than a double click's reach, not one double click
+            const auto press = [&](int x) {
+                c.press == Press::TwoClicks ? test::ClickAt(test::OnScreen(del, x, 12)) : test::TypeKey(key);
+            };
+            press(10);
+            ASSERT_TRUE(WaitUntil([&] { return Records().size() < table.size(); })) << "the first press";
+            press(80);
+        }
+        test::TypeKey(VK_TAB); // taken after the second press has done all it does
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(log) != del; }));
+
+        const std::vector<std::wstring> left = without(table, chosen);
+        EXPECT_EQ(StartTimes(Records()), left);
+        EXPECT_EQ(shown(), left.size()) << "the whole table";
+        EXPECT_EQ(next(LVNI_SELECTED), -1) << "none selected";
+        const int place = next(LVNI_FOCUSED);
+        EXPECT_EQ(place, std::find(table.begin(), table.end(), chosen) - table.begin()) << "the keyboard's place";
+
+        TabOnto(log, grid);
+        test::TypeKey(VK_DOWN);
+        ASSERT_TRUE(WaitUntil([&] { return next(LVNI_SELECTED) == place + 1; })) << "Down from the place";
+        TabOnto(log, del);
+        test::TypeKey(VK_RETURN);
+        ASSERT_TRUE(WaitUntil([&] { return Records().size() < left.size(); }));
+        EXPECT_EQ(StartTimes(Records()), without(left, left[static_cast<std::size_t>(place + 1)]));
+    }
     CloseLogWindow(log);
     Exit();
 }

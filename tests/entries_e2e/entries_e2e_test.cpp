@@ -1,4 +1,4 @@
-// Deleting every entry as a user does it: the dialer under Wine on the simulated line, with the stand-in
+// Deleting entries as a user does it: the dialer under Wine on the simulated line, with the stand-in
 // phone-book tool beside it and shortcuts on the prefix's desktop.
 #include <gtest/gtest.h>
 
@@ -15,6 +15,8 @@
 #include "forms/settings.h"
 #include "platform/system_code_page.h"
 #include "tests/e2e/dialer_process.h"
+#include "tests/support/screen.h"
+#include "tests/support/window_order.h"
 #include "tools/rasline/state_file.h"
 
 namespace tarvolin::e2e {
@@ -54,6 +56,28 @@ void TypeInto(HWND combo, const wchar_t* text) {
 void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     PostMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+HWND FocusOf(HWND window) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info) ? info.hwndFocus : nullptr;
+}
+
+// Tab typed until the control has the focus of its window, at most once round.
+void TabOnto(HWND window, HWND control) {
+    for (int i = 0; i < 16 && FocusOf(window) != control; ++i) {
+        const HWND before = FocusOf(window);
+        test::TypeKey(VK_TAB);
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(window) != before; })) << "Tab moves on";
+    }
+    ASSERT_EQ(FocusOf(window), control);
+}
+
+std::wstring TextOf(HWND edit) {
+    wchar_t text[64] = {};
+    SendMessageW(edit, WM_GETTEXT, 64, reinterpret_cast<LPARAM>(text)); // another process's edit: asked
+    return text;
 }
 
 bool Exists(const std::wstring& path) {
@@ -215,6 +239,98 @@ TEST_F(EntriesEndToEnd, CreateWritesNoEntryOverOneThePhoneBookHolds) {
     EXPECT_EQ(line.entries[3].properties.szDeviceType, "PPPOE");
     EXPECT_EQ(SendMessageW(connectNames, CB_GETCOUNT, 0, 0), 3);
 
+    Click(buttons.front()); // "退出"
+    EXPECT_EQ(dialer_->Wait(30000), 0);
+}
+
+// "删 除" pressed twice as a user may press it (Enter or Space again a moment later, a second click) on the entry
+// named in the name box: that entry goes, no other. Its message, up with the keyboard and the mouse as the first
+// press ends, takes the second press, and once it is answered the name box shows the first entry, which the user
+// sees before any further press deletes it.
+TEST_F(EntriesEndToEnd, DeletePressedTwiceRemovesOnlyThePickedEntry) {
+    ASSERT_TRUE(rasline::ChangeState(statePath_, [](platform::LineState& line) {
+        for (const char* name : {"e3", "e4", "e5"}) {
+            platform::LineEntry entry;
+            entry.name = name;
+            entry.properties.szDeviceType = "PPPoE";
+            line.entries.push_back(entry);
+        }
+    }));
+    const std::vector<HWND> buttons = StartDialer();
+    ASSERT_EQ(buttons.size(), 7u);
+    HWND del = buttons[buttons.size() - 4];
+    const std::vector<HWND> nameBoxes = ChildrenByLeft(main_, L"ComboBox", 257);
+    ASSERT_EQ(nameBoxes.size(), 2u);
+    HWND name = FindWindowExW(nameBoxes[0], nullptr, L"Edit", nullptr); // the new-connection tab's
+    ASSERT_NE(name, nullptr);
+    const auto names = [&] {
+        std::vector<std::wstring> held;
+        for (const auto& entry : rasline::ReadState(statePath_).entries)
+            held.push_back(platform::FromSystemCodePage(entry.name));
+        return held;
+    };
+    const auto boxUp = [&] { return dialer_->WaitForWindow(L"提示", true, 0); };
+
+    // the new-connection tab, by the tab strip's arrow key
+    test::ClickAt(test::OnScreen(main_, 160, 20));
+    ASSERT_TRUE(WaitUntil([&] { return test::HasKeyboard(main_); }));
+    TabOnto(main_, GetParent(del));
+    test::TypeKey(VK_RIGHT);
+    TabOnto(main_, name);
+
+    // the second press answers the message: Enter or Space again, a second click on the same spot, which the
+    // message's button covers
+    enum class Press { EnterTwice, SpaceTwice, TwoClicks };
+    const struct {
+        const char* name;
+        Press press;
+        WORD entry; // the digit of its name
+    } cases[] = {{"Enter twice", Press::EnterTwice, '3'},
+                 {"Space twice", Press::SpaceTwice, '4'},
+                 {"two clicks", Press::TwoClicks, '5'}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::wstring> before = names();
+        const std::wstring chosen{L'e', static_cast<wchar_t>(c.entry)};
+        // typed over the name the box shows: its list, read as the tool started, may still hold the last one deleted
+        TabOnto(main_, name);
+        test::TypeKey(VK_HOME);
+        test::SendChord({VK_SHIFT}, VK_END);
+        test::TypeKey('E');
+        test::TypeKey(c.entry);
+        ASSERT_TRUE(WaitUntil([&] { return TextOf(name) == chosen; }));
+        TabOnto(main_, del);
+
+        const POINT spot = test::OnScreen(del, 10, 12);
+        const auto press = [&] {
+            c.press == Press::TwoClicks ? test::ClickAt(spot)
+                                        : test::TypeKey(c.press == Press::SpaceTwice ? VK_SPACE : VK_RETURN);
+        };
+        press();
+        HWND box = nullptr;
+        ASSERT_TRUE(WaitUntil([&] { return (box = boxUp()) != nullptr && test::HasKeyboard(box); })) << "the first";
+        EXPECT_TRUE(ShowsText(box, L"当前选择连接已删除!  "));
+        if (c.press == Press::TwoClicks) {
+            std::vector<HWND> shown = ChildrenByLeft(box, L"TarvolinUserControl", 81); // 1215 twips wide
+            std::erase_if(shown, [](HWND button) { return !IsWindowVisible(button); });
+            ASSERT_EQ(shown.size(), 1u) << "flags 0: the one button";
+            RECT covers{};
+            GetWindowRect(shown.front(), &covers);
+            ASSERT_TRUE(PtInRect(&covers, spot)) << "the message's button over the spot";
+        }
+        press();
+        ASSERT_TRUE(WaitUntil([&] { return boxUp() == nullptr && FocusOf(main_) == del; })) << "answered";
+        test::TypeKey(VK_TAB); // taken once every press before it has done all it does
+        ASSERT_TRUE(WaitUntil([&] { return FocusOf(main_) != del; }));
+        EXPECT_EQ(boxUp(), nullptr) << "no second delete";
+
+        std::vector<std::wstring> left = before;
+        std::erase(left, chosen);
+        ASSERT_LT(left.size(), before.size());
+        EXPECT_TRUE(WaitUntil([&] { return names().size() < before.size(); }, 60000)) << "the tool took it out";
+        EXPECT_EQ(names(), left);
+        EXPECT_EQ(TextOf(name), L"宽带连接") << "the first entry, which the user sees before the next press";
+    }
     Click(buttons.front()); // "退出"
     EXPECT_EQ(dialer_->Wait(30000), 0);
 }

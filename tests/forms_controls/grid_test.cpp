@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "forms/error.h"
@@ -69,6 +71,10 @@ TEST_F(GridTest, EachRowKeepsItsIdAndTheFirstIsCurrent) {
     EXPECT_EQ(grid.SelectedRow(), -1);
 }
 
+int KeyboardRow(const Grid& grid) {
+    return static_cast<int>(SendMessageW(grid.hWnd(), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
 GridRows Numbered(int count) {
     GridRows rows;
     for (int row = 0; row < count; ++row) {
@@ -113,6 +119,45 @@ TEST_F(GridTest, TheRowClickedAfterScrollingIsTheSelectedOne) {
     ASSERT_TRUE(test::ClickListRow(grid.hWnd(), row));
     ASSERT_EQ(grid.SelectedRow(), row);
     EXPECT_EQ(grid.RowId(row), 1000 + row);
+}
+
+// Rows shown with none current select nothing, whatever was selected before; the keyboard stands at the place
+// given, in sight, and an arrow key, Space or a click selects from there as on any list.
+TEST_F(GridTest, RowsWithNoneCurrentSelectNothingUntilTheUserSelectsOne) {
+    const auto key = [](WORD vk) { return [vk](Grid& g) { SendMessageW(g.hWnd(), WM_KEYDOWN, vk, 0); }; };
+    const struct {
+        const char* name;
+        int rows, place, keyboard;
+        std::function<void(Grid&)> select;
+        int selected;
+    } cases[] = {
+        {"Down", 3, 1, 1, key(VK_DOWN), 2},
+        {"Up", 3, 1, 1, key(VK_UP), 0},
+        {"Space", 3, 1, 1, key(VK_SPACE), 1},
+        {"End", 3, 0, 0, key(VK_END), 2},
+        {"past the end, Space", 3, 3, 2, key(VK_SPACE), 2},
+        {"a click", 3, 2, 2, [](Grid& g) { test::ClickListRow(g.hWnd(), 0); }, 0},
+        {"far down, Up", 3000, 2900, 2900, key(VK_UP), 2899},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        grid.SetRows(Numbered(c.rows));
+        grid.SelectRow(c.rows - 1);
+        grid.SetRowsNoneCurrent(std::make_shared<const GridRows>(Numbered(c.rows)), c.place);
+        PumpMessages();
+        EXPECT_EQ(grid.SelectedRow(), -1);
+        EXPECT_EQ(KeyboardRow(grid), c.keyboard);
+        const int top = TopRow(grid);
+        EXPECT_TRUE(top <= c.keyboard && c.keyboard < top + SendMessageW(grid.hWnd(), LVM_GETCOUNTPERPAGE, 0, 0))
+            << "in sight: " << top;
+        c.select(grid);
+        PumpMessages();
+        EXPECT_EQ(grid.SelectedRow(), c.selected);
+        EXPECT_EQ(KeyboardRow(grid), c.selected);
+    }
+    grid.SetRowsNoneCurrent(std::make_shared<const GridRows>(), 0);
+    EXPECT_EQ(grid.SelectedRow(), -1);
+    EXPECT_EQ(KeyboardRow(grid), -1);
 }
 
 TEST_F(GridTest, AnEmptyTableDrawsScrollsAndSelectsNothing) {

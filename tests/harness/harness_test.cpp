@@ -1,6 +1,7 @@
 // The prefix must look like a Chinese Windows XP, or every text and layout test means nothing.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
 
@@ -100,6 +101,37 @@ TEST(Harness, PixelHelperReadsBgr) {
     EXPECT_EQ(bitmap.Pixel(0, 0), RGB(0x12, 0x34, 0x56));
     EXPECT_EQ(bitmap.Pixel(7, 3), 0x0000FFu);
     EXPECT_EQ(tarvolin::test::PixelOf(bitmap.dc(), 7, 3), 0x0000FFu);
+}
+
+// Where a folder lies once every link on the way is followed, as "\\?\<drive>:\...".
+std::wstring FinalPathOf(const wchar_t* folder) {
+    // Vista's call, which the headers of the XP target leave out; Wine has it
+    using FinalPathByHandle = DWORD(WINAPI*)(HANDLE, wchar_t*, DWORD, DWORD);
+    const auto finalPath = reinterpret_cast<FinalPathByHandle>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetFinalPathNameByHandleW")));
+    HANDLE handle = CreateFileW(folder, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (!finalPath || handle == INVALID_HANDLE_VALUE) return L"";
+    wchar_t path[MAX_PATH] = {};
+    finalPath(handle, path, MAX_PATH, 0);
+    CloseHandle(handle);
+    return path;
+}
+
+// The shell folders a program writes into (the dialer's shortcuts go on the desktop) are the prefix's own
+// on its drive C:, never the home folder Wine links them to, which two suites side by side would share.
+TEST(Harness, ShellFoldersLieInsideThePrefix) {
+    const struct {
+        int csidl;
+        const char* name;
+    } folders[] = {{CSIDL_DESKTOPDIRECTORY, "Desktop"}, {CSIDL_PERSONAL, "Documents"}, {CSIDL_MYMUSIC, "Music"},
+                   {CSIDL_MYPICTURES, "Pictures"},      {CSIDL_MYVIDEO, "Videos"},     {CSIDL_TEMPLATES, "Templates"}};
+    for (const auto& folder : folders) {
+        wchar_t path[MAX_PATH] = {};
+        ASSERT_EQ(SHGetFolderPathW(nullptr, folder.csidl, nullptr, SHGFP_TYPE_CURRENT, path), S_OK) << folder.name;
+        const std::wstring where = FinalPathOf(path);
+        EXPECT_TRUE(where.starts_with(L"\\\\?\\C:\\")) << folder.name << " leads to " << where;
+    }
 }
 
 } // namespace

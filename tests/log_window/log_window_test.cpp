@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "tests/support/lock_release_watch.h"
 #include "tests/support/list_view.h"
 #include "tests/support/message_pump.h"
+#include "tests/support/screen.h"
 #include "tests/usagelog/log_fixture.h"
 
 namespace tarvolin::test {
@@ -188,6 +191,11 @@ TEST_F(LogWindow, DeleteAfterASearchRemovesTheSelectedRecordAndListsTheWholeTabl
     EXPECT_EQ(Panel(1), L"次数:  2 次");
     EXPECT_EQ(Panel(2), L"总耗时: 00:00:50");
     EXPECT_EQ(Stored().size(), 2u);
+    // no record of the whole table stands selected, so a second press takes none the search never showed
+    EXPECT_EQ(Grid().SelectedRow(), -1);
+    ClickDelete();
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_EQ(Panel(1), L"次数:  2 次");
 }
 
 TEST_F(LogWindow, DeleteAfterScrollingRemovesTheRecordClickedThere) {
@@ -214,11 +222,73 @@ TEST_F(LogWindow, DeleteAfterScrollingRemovesTheRecordClickedThere) {
     ClickDelete();
 
     EXPECT_EQ(Panel(1), L"次数:  299 次");
-    EXPECT_EQ(Grid().SelectedRow(), 0);  // the table read again stands on its first record
+    // none current, the keyboard where the record stood, in sight: the one that followed it stands there now
+    EXPECT_EQ(Grid().SelectedRow(), -1);
+    EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), row);
+    EXPECT_EQ(Grid().Cell(row, 0), L"2009-1-1 00:00:" + std::to_wstring(row + 1));
+    EXPECT_LE(SendMessageW(list, LVM_GETTOPINDEX, 0, 0), row);
+    ClickDelete();
     const std::vector<UsageRecord> stored = Stored();
     ASSERT_EQ(stored.size(), 299u);
     for (const UsageRecord& record : stored)
         EXPECT_NE(record.StartTime, gone);
+}
+
+// How a row of the grid shows on the screen: the dotted focus mark along its top edge, the selection's colour.
+struct RowLook {
+    bool focusMark = false, selected = false;
+};
+RowLook LookOf(const forms::Grid& grid, int row) {
+    Pump();
+    RECT box{LVIR_BOUNDS, 0, 0, 0}, client{};
+    SendMessageW(grid.hWnd(), LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(&box));
+    GetClientRect(grid.hWnd(), &client);
+    const int width = std::min(box.right, client.right) - box.left, height = box.bottom - box.top;
+    const POINT origin = OnScreen(grid.hWnd(), box.left, box.top);
+    const std::vector<COLORREF> shown = ScreenPixels({origin.x, origin.y, origin.x + width, origin.y + height});
+    RowLook look;
+    if (shown.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height)) return look;
+    int off = 0, edge = 0;
+    for (int x = 4; x < width - 4; ++x, ++edge)
+        if (shown[static_cast<std::size_t>(x)] != GetSysColor(COLOR_WINDOW)) ++off;
+    look.focusMark = off * 3 >= edge && off * 3 <= edge * 2;
+    look.selected = std::find(shown.begin(), shown.end(), GetSysColor(COLOR_HIGHLIGHT)) != shown.end();
+    return look;
+}
+
+// A delete leaves no record selected, in sight as on record: the grid shows no row in the selection's colour,
+// and its focus mark, once the grid has the keyboard, on the row where the keyboard stands, the record that
+// followed the one deleted. A second press deletes nothing; the next row the keys select goes at the next.
+TEST_F(LogWindow, ADeleteLeavesNoRowSelectedAndTheFocusMarkWhereTheKeyboardStands) {
+    Append({{0, L"2009-3-5 10:00:00", L"", L"", L"", L"", 10},
+            {0, L"2009-12-5 08:00:00", L"", L"", L"", L"", 20},
+            {0, L"2010-1-1 07:00:00", L"", L"", L"", L"", 40},
+            {0, L"2010-2-1 07:00:00", L"", L"", L"", L"", 80}});
+    Open();
+    ASSERT_TRUE(ClickListRow(Grid().hWnd(), 1));
+    ASSERT_EQ(GetFocus(), Grid().hWnd());
+    ASSERT_TRUE(LookOf(Grid(), 1).selected) << "the look of a selected row";
+    ClickDelete();
+
+    EXPECT_EQ(Starts(), (std::vector<std::wstring>{L"2009-3-5 10:00:00", L"2010-1-1 07:00:00", L"2010-2-1 07:00:00"}));
+    EXPECT_EQ(Grid().SelectedRow(), -1);
+    Grid().SetFocus();
+    for (int row = 0; row < 3; ++row) {
+        const RowLook look = LookOf(Grid(), row);
+        EXPECT_FALSE(look.selected) << row;
+        EXPECT_EQ(look.focusMark, row == 1) << row;
+    }
+    ClickDelete();
+    EXPECT_EQ(Stored().size(), 3u);
+
+    Grid().SetFocus();
+    SendMessageW(Grid().hWnd(), WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(Grid().SelectedRow(), 2);
+    EXPECT_TRUE(LookOf(Grid(), 2).selected);
+    ClickDelete();
+    EXPECT_EQ(Starts(), (std::vector<std::wstring>{L"2009-3-5 10:00:00", L"2010-1-1 07:00:00"}));
+    EXPECT_EQ(Panel(1), L"次数:  2 次");
+    EXPECT_EQ(Panel(2), L"总耗时: 00:00:50");
 }
 
 TEST_F(LogWindow, DeletingTheOnlyRecordLeavesZero) {

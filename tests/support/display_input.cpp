@@ -1,6 +1,5 @@
 #include "tests/support/display_input.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -29,10 +28,12 @@ std::string WrittenText(const std::wstring& file) {
 // waits for; the command holds no double quote. The exit code, -1 when it did not run.
 int OnTheDisplay(const std::string& command, std::string* printed = nullptr) {
     static unsigned calls = 0;
+    // the shell runs in the prefix's own temporary folder, which no other suite shares
+    wchar_t folder[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, folder);
     const std::string file =
-        "/tmp/tarvolin-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++calls);
-    std::wstring windowsFile = L"Z:" + std::wstring(file.begin(), file.end());
-    std::replace(windowsFile.begin(), windowsFile.end(), L'/', L'\\');
+        "tarvolin-xdotool-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++calls);
+    const std::wstring windowsFile = folder + std::wstring(file.begin(), file.end());
     // written whole, then named: a file this one finds holds both lines
     const std::string script =
         "out=$(" + command + "); code=$?; { echo $out; echo $code; } > " + file + ".part; mv " + file + ".part " + file;
@@ -40,7 +41,7 @@ int OnTheDisplay(const std::string& command, std::string* printed = nullptr) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+    if (!CreateProcessW(L"Z:\\bin\\sh", line.data(), nullptr, nullptr, FALSE, 0, nullptr, folder, &startup, &process))
         return -1;
     if (process.hThread) CloseHandle(process.hThread);
     if (process.hProcess) CloseHandle(process.hProcess);
