@@ -1,5 +1,8 @@
 #include "platform/box_ends_drags.h"
 
+#include <commctrl.h>
+
+#include <string_view>
 #include <vector>
 
 namespace tarvolin::platform {
@@ -109,9 +112,40 @@ void List(HWND window, bool boxOver) {
     if (!g_filter) g_filter = SetWindowsHookExW(WH_MSGFILTER, &EndLoop, nullptr, GetCurrentThreadId());
 }
 
+bool OfClass(HWND window, std::wstring_view name) {
+    wchar_t className[32];
+    const int length = GetClassNameW(window, className, 32);
+    return length > 0 && std::wstring_view(className, static_cast<std::size_t>(length)) == name;
+}
+
+// Systems from Vista on hold a date picker's calendar in a drop-down window of its own, which this closes.
+constexpr UINT kCloseMonthCal = DTM_FIRST + 13;
+
+BOOL CALLBACK CloseCalendarOf(HWND window, LPARAM) {
+    if (!OfClass(window, DATETIMEPICK_CLASSW)) return TRUE;
+    const auto calendar = reinterpret_cast<HWND>(SendMessageW(window, DTM_GETMONTHCAL, 0, 0));
+    if (!calendar || !IsWindowVisible(GetAncestor(calendar, GA_ROOT))) return TRUE;
+    if (GetAncestor(calendar, GA_ROOT) != calendar)
+        SendMessageW(window, kCloseMonthCal, 0, 0);
+    else
+        ShowWindow(calendar, SW_HIDE); // the calendar is a popup itself, which no one else closes under a box
+    return TRUE;
+}
+
+BOOL CALLBACK CloseCalendarsIn(HWND window, LPARAM) {
+    EnumChildWindows(window, &CloseCalendarOf, 0);
+    return TRUE;
+}
+
+// A date picker's calendar dropped down stays open over its window while a box stands there, as a menu would.
+void CloseCalendars() {
+    EnumThreadWindows(GetCurrentThreadId(), &CloseCalendarsIn, 0);
+}
+
 } // namespace
 
 bool ClearForBox() {
+    CloseCalendars();
     const GUITHREADINFO input = ThreadInput();
     bool clear = true;
     if ((input.flags & GUI_INMENUMODE) || input.hwndMenuOwner) {

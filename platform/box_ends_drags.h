@@ -6,10 +6,11 @@
 
 namespace tarvolin::platform {
 
-// A box of the program is to open: any menu of the thread is closed and any move or size loop of the system
-// ended. Both end only once the code running beneath them (a tick inside the loop, the caller) has returned:
-// true when none was under way, so the box may open now; false when one was, and the box is to open from a
-// later turn of the message loop, which none of them lies beneath (OpenWhenClear).
+// A box of the program is to open: a date picker's calendar dropped down closes, any menu of the thread is closed
+// and any move or size loop of the system ended. The calendar closes at once; the menu and the loop end only once
+// the code running beneath them (a tick inside the loop, the caller) has returned: true when none was under way,
+// so the box may open now; false when one was, and the box is to open from a later turn of the message loop,
+// which none of them lies beneath (OpenWhenClear).
 bool ClearForBox();
 
 // A modal box of the program opens (box: its window, once the system has made it). A capture held outside the

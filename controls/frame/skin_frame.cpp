@@ -38,6 +38,7 @@ void SkinFrame::Initialize() {
 
 void SkinFrame::UserControl_Resize() {
     reporter_.Reporting(L"UserControl_Resize", [&] {
+        if (pictureOwed_ && ScaleWidth() >= 1) DrawTitleBarInitial();
         GetSurface().Cls();
         if (m_ChangeAllBackgrounds) {
             const OleColor back = m_BackColorStyle == 1   ? static_cast<OleColor>(m_LightColor)

@@ -306,6 +306,8 @@ private:
     bool m_SizeAllPointer = false; // the host's pointer after the menu's Move or Size, until the next press
     bool m_Maximizing = false;     // our own move onto the work area is running
     bool releasing_ = false;       // a button-up is being handled: its capture release ends no press
+    bool barPressed_ = false;      // a left press on the bar, the one thing that starts a drag, not yet ended
+    bool pictureOwed_ = false;     // the bar's picture was asked for while the frame had no width
 };
 
 // Makes "SkinFrame" a kind that window tables can name.

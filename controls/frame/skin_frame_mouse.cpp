@@ -2,7 +2,6 @@
 #include "controls/frame/skin_frame.h"
 #include "forms/form.h"
 #include "forms/intrinsic/picture_box.h"
-#include "platform/open_when_clear.h"
 
 namespace tarvolin::controls {
 
@@ -32,6 +31,7 @@ LRESULT SkinFrame::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         if (!releasing_) {
             m_PressedButton = -1;
             m_SizeAllPointer = false;
+            barPressed_ = false;
         }
         break;
     case WM_LBUTTONUP:
@@ -60,21 +60,26 @@ HCURSOR SkinFrame::ShownPointer() {
 }
 
 void SkinFrame::OnMouseDown(int button, int shift, float x, float y) {
-    // A press on a caption button keeps the capture, so that its release comes back here wherever it
-    // happens; any other press lets it go (it also ends the menu's Move or Size).
-    // The button comes from the press's own point: the repaint of an activating click has cleared the hover.
+    // A press on a caption button or on the bar keeps the capture, so that its release, or the loss of the
+    // mouse to a menu or a box, comes back here wherever it happens; any other press lets it go (it also ends
+    // the menu's Move or Size). The button comes from the press's own point: the repaint of an activating click
+    // has cleared the hover.
     if (button == kLeftButton) m_HotButton = CaptionBtnAt(x, y);
-    const bool onCaptionButton = button == kLeftButton && m_HotButton != -1;
-    if (!onCaptionButton && GetCapture() == hWnd()) ReleaseCapture();
+    const long H = m_TitleBarHeight;
+    const bool left = button == kLeftButton;
+    const bool onCaptionButton = left && m_HotButton != -1;
+    const bool onIcon = left && y < H && 2 < x && x < m_IconSize + 8; // the menu opens and takes the press
+    const bool onBar = left && !onCaptionButton && !onIcon && 0 <= x && x < ScaleWidth() && 0 <= y && y < H;
+    if (!onCaptionButton && !onBar && GetCapture() == hWnd()) ReleaseCapture();
     m_SizeAllPointer = false;
+    barPressed_ = onBar && GetCapture() == hWnd(); // until its release, or the mouse taken away
     reporter_.Reporting(L"UserControl_MouseDown", [&] {
         m_DownButton = static_cast<std::int16_t>(button);
         if (onCaptionButton) {
             DrawCaptionBtns(2, m_DarkColor, m_HotButton);
             m_PressedButton = m_HotButton;
         }
-        const long H = m_TitleBarHeight;
-        if (y < H && 2 < x && x < m_IconSize + 8 && button == kLeftButton) {
+        if (onIcon) {
             const forms::AliveToken token = Token();
             PopupSysMnu({3, H});
             if (!token) return;
@@ -86,6 +91,7 @@ void SkinFrame::OnMouseDown(int button, int shift, float x, float y) {
 }
 
 void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
+    if (!(button & kLeftButton)) barPressed_ = false; // its release went elsewhere
     reporter_.Reporting(L"UserControl_MouseMove", [&] {
         int b = button, s = shift;
         float X = x, Y = y;
@@ -120,6 +126,7 @@ void SkinFrame::OnMouseMove(int button, int shift, float x, float y) {
 
 void SkinFrame::OnMouseUp(int button, int shift, float x, float y) {
     const forms::AliveToken token = Token();
+    if (button == kLeftButton) barPressed_ = false;
     reporter_.Reporting(L"UserControl_MouseUp", [&] {
         m_ResizeMode = 0;
         int b = button, s = shift;
@@ -198,9 +205,12 @@ void SkinFrame::MoveOrResize(int button, float x, float y) {
         SetHeight(host->Height());
         UpdateWindow(host->hWnd());
     }
-    // a box that waits to open has ended the drag this button began: the moves it still makes start none
-    if (m_PressedButton == -1 && y < H && m_HostMoveable && !OverCaptionButtons(x) && !platform::BoxesWaiting()) {
+    // only a press seen on the bar drags: the flags of a move also say the button is down when the display kept
+    // its release from the program (a click that closed a menu), and a drag that a box ended leaves the button
+    // held
+    if (barPressed_ && m_PressedButton == -1 && y < H && m_HostMoveable && !OverCaptionButtons(x)) {
         const forms::AliveToken token = Token();
+        barPressed_ = false; // the system's move takes the press to its release
         ReleaseCapture();
         SendMessageW(host->hWnd(), WM_NCLBUTTONDOWN, HTCAPTION, 0); // the system's move, until the button is up
         if (!token) return;

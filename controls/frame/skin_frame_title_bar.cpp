@@ -84,6 +84,14 @@ void SkinFrame::DrawTitleBar() {
         const long D = m_DarkColor, L = m_LightColor, S = BlendColors(D, 0x000000, 128);
         const long W1 = Round(SW + 1);
         const long buttonHeight = m_CaptionBtns[0].Visible ? m_CaptionBtns[0].Height : kDefaultButtonHeight;
+        // the buttons' places at this width first: the caption ends at the leftmost, and the last paint may have
+        // been at another width (none while the host was minimised)
+        long k = 0;
+        for (CaptionButton& button : m_CaptionBtns) {
+            if (!button.Visible) continue;
+            button.Left = Round(SW - 3 - 21 * (k + 1));
+            ++k;
+        }
         const CaptionButton& leftmost = m_CaptionBtns[static_cast<std::size_t>(m_LastVisibleBtn)];
         const long textRight = leftmost.Visible ? leftmost.Left : Round(SW);
 
@@ -105,13 +113,8 @@ void SkinFrame::DrawTitleBar() {
         ApiRectangle(dc, 1, H + 1, Round(SW - 3), Round(SH - H - 3), D);
         ApiRectangle(dc, 2, H + 1, Round(SW - 5), Round(SH - H - 4), S);
 
-        long k = 0;
-        for (CaptionButton& button : m_CaptionBtns) {
-            if (!button.Visible) continue;
-            button.Top = m_BtnOffsetY + 2;
-            button.Left = Round(SW - 3 - 21 * (k + 1));
-            ++k;
-        }
+        for (CaptionButton& button : m_CaptionBtns)
+            if (button.Visible) button.Top = m_BtnOffsetY + 2;
 
         if (m_TitleBarShadow) {
             const long back = OleColorToRgb(GetSurface().BackColor());
@@ -158,6 +161,10 @@ void SkinFrame::DrawTitleBar() {
 void SkinFrame::DrawTitleBarInitial() {
     reporter_.ReportingPast398(L"DrawTitleBarInitial", [&] {
         const double SW = ScaleWidth();
+        // a frame of no width (its host minimised) keeps the picture it has and takes it again once it has a width:
+        // a host restored without the activation gets no other paint than its resize
+        pictureOwed_ = SW < 1;
+        if (pictureOwed_) return;
         const forms::Form* host = HostForm();
         m_HostIcon = host ? host->Icon() : nullptr;
         m_BarStartX = m_HostIcon ? Round(SW - 1) : 0;

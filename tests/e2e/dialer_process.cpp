@@ -2,6 +2,8 @@
 
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "platform/tray_icon.h"
 
 namespace tarvolin::e2e {
@@ -37,6 +39,11 @@ BOOL CALLBACK CollectWindow(HWND hwnd, LPARAM param) {
     DWORD process = 0;
     GetWindowThreadProcessId(hwnd, &process);
     if (process == search.process) search.found.push_back(hwnd);
+    return TRUE;
+}
+
+BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
+    reinterpret_cast<std::vector<HWND>*>(param)->push_back(hwnd);
     return TRUE;
 }
 
@@ -119,6 +126,40 @@ HWND DialerProcess::WaitForWindow(const std::wstring& title, bool visible, DWORD
 std::wstring TitleOf(HWND hwnd) {
     wchar_t text[512];
     return std::wstring(text, static_cast<std::size_t>(GetWindowTextW(hwnd, text, 512)));
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64];
+    return std::wstring(name, static_cast<std::size_t>(GetClassNameW(hwnd, name, 64)));
+}
+
+std::vector<HWND> Descendants(HWND window) {
+    std::vector<HWND> found;
+    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+std::vector<HWND> ChildrenOfSize(HWND main, const std::wstring& className, LONG width, LONG height) {
+    std::vector<HWND> found;
+    for (HWND child : Descendants(main)) {
+        RECT r;
+        GetWindowRect(child, &r);
+        if (ClassOf(child) == className && r.right - r.left == width && r.bottom - r.top == height)
+            found.push_back(child);
+    }
+    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
+        RECT ra, rb;
+        GetWindowRect(a, &ra);
+        GetWindowRect(b, &rb);
+        return ra.left != rb.left ? ra.left < rb.left : ra.top < rb.top;
+    });
+    return found;
+}
+
+bool MovingOrSizing(HWND window) {
+    GUITHREADINFO input{};
+    input.cbSize = sizeof input;
+    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &input) && (input.flags & GUI_INMOVESIZE);
 }
 
 bool ShowsText(HWND window, const std::wstring& text) {

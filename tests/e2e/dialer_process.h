@@ -38,6 +38,15 @@ public:
 };
 
 std::wstring TitleOf(HWND hwnd);
+std::wstring ClassOf(HWND hwnd);
+// The window's children at any depth.
+std::vector<HWND> Descendants(HWND window);
+// The window's children of a class and a size in pixels (the prefix runs at 96 DPI), by left, then by
+// top. The tab strip keeps every tab's controls in a band of its own, tab 0's on the page and tab k's
+// k bands to the left, so the order tells them apart.
+std::vector<HWND> ChildrenOfSize(HWND main, const std::wstring& className, LONG width, LONG height);
+// The system moves or sizes a window of the window's thread, holding the mouse for it.
+bool MovingOrSizing(HWND window);
 // Whether a child of the window (at any depth) shows exactly this text.
 bool ShowsText(HWND window, const std::wstring& text);
 // Whether the tray holds the icon of the window with uID 1 (the shell accepts a change only to an icon it holds).
@@ -59,6 +68,11 @@ template <class Condition> bool WaitUntil(Condition condition, DWORD millisecond
         Sleep(20);
     }
     return true;
+}
+
+// Whether the condition holds at every look until the time is over.
+template <class Condition> bool HoldsFor(DWORD milliseconds, Condition condition) {
+    return !WaitUntil([&] { return !condition(); }, milliseconds);
 }
 
 } // namespace tarvolin::e2e

@@ -32,51 +32,6 @@ namespace {
 
 const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
 
-struct ChildSearch {
-    std::vector<HWND> found;
-};
-
-BOOL CALLBACK CollectChild(HWND hwnd, LPARAM param) {
-    reinterpret_cast<ChildSearch*>(param)->found.push_back(hwnd);
-    return TRUE;
-}
-
-std::vector<HWND> Descendants(HWND window) {
-    ChildSearch search;
-    EnumChildWindows(window, CollectChild, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
-std::wstring ClassOf(HWND hwnd) {
-    wchar_t name[64];
-    return std::wstring(name, static_cast<std::size_t>(GetClassNameW(hwnd, name, 64)));
-}
-
-// The window's children of a class and a size in pixels (the prefix runs at 96 DPI), by left, then by
-// top. The tab strip keeps every tab's controls in a band of its own, tab 0's on the page and tab k's
-// k bands to the left, so the order tells them apart.
-std::vector<HWND> ChildrenOfSize(HWND main, const std::wstring& className, LONG width, LONG height) {
-    std::vector<HWND> found;
-    for (HWND child : Descendants(main)) {
-        RECT r;
-        GetWindowRect(child, &r);
-        if (ClassOf(child) == className && r.right - r.left == width && r.bottom - r.top == height)
-            found.push_back(child);
-    }
-    std::sort(found.begin(), found.end(), [](HWND a, HWND b) {
-        RECT ra, rb;
-        GetWindowRect(a, &ra);
-        GetWindowRect(b, &rb);
-        return ra.left != rb.left ? ra.left < rb.left : ra.top < rb.top;
-    });
-    return found;
-}
-
-// Whether the condition holds at every look until the time is over.
-template <class Condition> bool HoldsFor(DWORD milliseconds, Condition condition) {
-    return !WaitUntil([&] { return !condition(); }, milliseconds);
-}
-
 // A left click as the mouse gives it, without activating anything.
 void Click(HWND button) {
     PostMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
@@ -641,13 +596,6 @@ TEST_F(OnlineEndToEnd, ExitLogsTheOpenPeriodAndHangsUp) {
     EXPECT_FALSE(LineUp());
 }
 
-
-// The system moves or sizes a window of the window's thread, holding the mouse for it.
-bool MovingOrSizing(HWND window) {
-    GUITHREADINFO input{};
-    input.cbSize = sizeof input;
-    return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &input) && (input.flags & GUI_INMOVESIZE);
-}
 
 // The window in the tray while the monitor opens a box, and the user coming to look: by the tray icon's left
 // button, its right button (the menu closed with Esc), its menu's "时间统计" (the log window opens) or

@@ -1,10 +1,12 @@
 // A box of the program asked for while the mouse drags a window ends the drag first: the system's move loop,
-// which lies beneath the tick that asks and goes on under Wine unless it is ended, and a capture. The box opens
-// once the move has returned. Real input through the input queue; the box asked for by a tick inside the move,
-// as the monitor's "ERROR" is.
+// which lies beneath the tick that asks and goes on under Wine unless it is ended, and a capture; a menu and a date
+// picker's calendar open close. The box opens once the move has returned. Real input through the input queue; the
+// box asked for by a tick inside the move, as the monitor's "ERROR" is.
 #include <gtest/gtest.h>
 
 #include <windows.h>
+
+#include <commctrl.h>
 
 #include <functional>
 
@@ -12,6 +14,7 @@
 #include "forms/intrinsic/menu.h"
 #include "platform/message_sink.h"
 #include "tests/support/box_closer.h"
+#include "tests/support/message_pump.h"
 #include "tests/support/screen.h"
 #include "tests/support/wait.h"
 
@@ -219,6 +222,36 @@ TEST_F(BoxEndsDrags, AMenuOpenWhenABoxIsAskedForClosesFirst) {
     EXPECT_FALSE(closer.seen().seen) << "a box beneath the menu";
     EXPECT_FALSE(stop.Ran()) << "the menu stayed open";
     EXPECT_TRUE(PumpUntil([&] { return closer.seen().seen && !BoxUp(); })) << "the box opened after it";
+}
+
+// A date picker's calendar dropped down stands over its window as a popup of its own: a box asked for meanwhile
+// closes it before it shows, and the picker drops it down again at the next click.
+TEST_F(BoxEndsDrags, ADatePickersCalendarDroppedDownClosesBeforeTheBoxShows) {
+    DraggedWindow window;
+    const INITCOMMONCONTROLSEX classes{sizeof(INITCOMMONCONTROLSEX), ICC_DATE_CLASSES};
+    InitCommonControlsEx(&classes);
+    HWND picker = CreateWindowExW(0, DATETIMEPICK_CLASSW, L"", WS_CHILD | WS_VISIBLE, 10, 10, 120, 22, window.get(),
+                                  nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_NE(picker, nullptr);
+    const auto calendarShown = [picker] {
+        const auto calendar = reinterpret_cast<HWND>(SendMessageW(picker, DTM_GETMONTHCAL, 0, 0));
+        return calendar && IsWindowVisible(GetAncestor(calendar, GA_ROOT));
+    };
+    const auto dropDown = [picker] { // a click on its button, at the right end
+        RECT client{};
+        GetClientRect(picker, &client);
+        const LPARAM at = MAKELPARAM(client.right - 6, client.bottom / 2);
+        SendMessageW(picker, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        SendMessageW(picker, WM_LBUTTONUP, 0, at);
+    };
+    dropDown();
+    ASSERT_TRUE(calendarShown()) << "dropped down";
+    EXPECT_TRUE(BoxUpUntil([&] { return !calendarShown(); })) << "closed while the box is up";
+    EXPECT_FALSE(calendarShown());
+    Pump();
+    dropDown();
+    EXPECT_TRUE(calendarShown()) << "dropped down again";
+    dropDown();
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The grips and the bar: resizing through the grips down to the smallest host, a fixed window that
-// does not resize, and the bar's drag handed to the system's move.
+// does not resize, and the bar's drag handed to the system's move, from a press on the bar alone.
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include "forms/intrinsic/picture_box.h"
 #include "tests/frame/frame_fixture.h"
@@ -142,6 +144,66 @@ TEST_F(MovingResizing, TheBarDragsLeftOfTheButtonsAndHandsTheMouseToTheSystem) {
         EXPECT_EQ(witness.moves, c.moves) << c.x << "," << c.y;
         EXPECT_FALSE(witness.captureHeld) << c.x;
         MouseAt(host, WM_LBUTTONUP, c.x, c.y);
+    }
+}
+
+// A move whose flags say the left button is down drags only after a left press on the bar that has not ended:
+// the display can keep a release from the program (the click that closed a menu), and a drag that ended without
+// one leaves the button held. A press on the bar keeps the mouse, so that its end always comes back.
+TEST_F(MovingResizing, OnlyALeftPressSeenOnTheBarDrags) {
+    struct Case {
+        const char* before;
+        std::function<void(FrameHost&)> steps;
+        int moves;
+    };
+    const Case cases[] = {
+        {"no press", [](FrameHost&) {}, 0},
+        {"a press on the bar", [](FrameHost& host) { MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON); }, 1},
+        {"the menu's Move, then a press on the bar",
+         [](FrameHost& host) {
+             host.frame().SystemMenu().Find(L"MnuSyst", 1)->Click.Raise();
+             MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+         },
+         1},
+        {"a press on the bar and its release",
+         [](FrameHost& host) {
+             MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+             MouseAt(host, WM_LBUTTONUP, 60, 10);
+         },
+         0},
+        {"a press below the bar", [](FrameHost& host) { MouseAt(host, WM_LBUTTONDOWN, 60, 100, MK_LBUTTON); }, 0},
+        {"a press on the icon, which opens the menu",
+         [](FrameHost& host) { MouseAt(host, WM_LBUTTONDOWN, 10, 10, MK_LBUTTON); }, 0},
+        {"a right press on the bar", [](FrameHost& host) { MouseAt(host, WM_RBUTTONDOWN, 60, 10, MK_RBUTTON); }, 0},
+        {"a press on the bar whose mouse another window took",
+         [](FrameHost& host) {
+             MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+             SetCapture(host.form().hWnd()); // as a menu or a box takes it
+         },
+         0},
+        {"a press on the bar, then a move without the button",
+         [](FrameHost& host) {
+             MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+             MouseAt(host, WM_MOUSEMOVE, 200, 100);
+         },
+         0},
+        {"a drag that has run",
+         [](FrameHost& host) {
+             MouseAt(host, WM_LBUTTONDOWN, 60, 10, MK_LBUTTON);
+             MouseAt(host, WM_MOUSEMOVE, 70, 10, MK_LBUTTON);
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        FrameHost host{HouseLook()};
+        host.Show();
+        MoveWitness witness(host.form().hWnd());
+        c.steps(host);
+        MouseAt(host, WM_MOUSEMOVE, 80, 12, MK_LBUTTON);
+        MouseAt(host, WM_MOUSEMOVE, 90, 14, MK_LBUTTON);
+        EXPECT_EQ(witness.moves, c.moves) << c.before;
+        ReleaseCapture();
+        SetCursorPos(700, 500);
     }
 }
 

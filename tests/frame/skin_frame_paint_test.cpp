@@ -14,6 +14,7 @@ namespace tarvolin::test {
 namespace {
 
 constexpr COLORREF D = 0x606060, S = 0x303030, L = 0xFFFFFF, kIconColour = 0x0000FF;
+constexpr COLORREF kWashedDark = 0x898989; // D while the host is inactive
 constexpr int H = 31, SW = 300, SH = 200;
 // The caption's right edge: 12 left of the leftmost caption button (300 - 3 - 3 x 21).
 constexpr int kCaptionRight = 222;
@@ -47,10 +48,10 @@ class FramePaint : public FrameTest {
 protected:
 
     // The first column from `from` in the solid band (rows 9 to 30) that is not the band's colour.
-    static int FirstMark(FrameHost& host, int from, int to = SW) {
+    static int FirstMark(FrameHost& host, int from, int to = SW, COLORREF band = D) {
         for (int x = from; x < to; ++x)
             for (int y = 9; y < H; ++y)
-                if (host.At(x, y) != D) return x;
+                if (host.At(x, y) != band) return x;
         return -1;
     }
     static int LastMark(FrameHost& host, int before) {
@@ -60,10 +61,10 @@ protected:
         return -1;
     }
     // Where the same text in the frame's own font, drawn from `left` by the system alone, first marks the band.
-    static int ReferenceMark(const SkinFrame& frame, const std::wstring& text, int left) {
+    static int ReferenceMark(const SkinFrame& frame, const std::wstring& text, int left, COLORREF bandColour = D) {
         MemoryBitmap band(SW, 40);
         RECT all{0, 0, SW, 40};
-        platform::unique_hbrush brush(CreateSolidBrush(D));
+        platform::unique_hbrush brush(CreateSolidBrush(bandColour));
         FillRect(band.dc(), &all, brush.get());
         platform::SelectedObject font(band.dc(), GetCurrentObject(frame.SurfaceDC(), OBJ_FONT));
         SetBkMode(band.dc(), TRANSPARENT);
@@ -72,7 +73,7 @@ protected:
         DrawTextW(band.dc(), text.c_str(), static_cast<int>(text.size()), &rect, DT_SINGLELINE | DT_VCENTER | DT_LEFT);
         for (int x = left; x < SW; ++x)
             for (int y = 9; y < H; ++y)
-                if (band.Pixel(x, y) != D) return x;
+                if (band.Pixel(x, y) != bandColour) return x;
         return -1;
     }
 };
@@ -172,6 +173,34 @@ TEST_F(FramePaint, TheCaptionStartsAtNineOrAfterTheHostsIconAndIsShortenedToFit)
     DeleteObject(info.hbmMask);
 }
 
+// Minimised, the host has no client area and the frame no width, and the activation changes that come meanwhile
+// repaint it so; a host restored without the activation (one held behind a box or a window) gets no repaint but
+// its resize, which must draw the whole bar again.
+TEST_F(FramePaint, AHostRestoredWithoutTheActivationShowsItsIconAndCaption) {
+    const std::wstring caption = L"HHHH";
+    FrameHost host{HouseLook(), {}, caption};
+    SolidIcon icon;
+    host.form().SetIcon(icon.get());
+    host.Show();
+    host.Activate(true);
+    for (bool deactivatedWhileMinimised : {false, true}) {
+        const HWND window = host.form().hWnd();
+        ShowWindow(window, SW_SHOWMINNOACTIVE);
+        ASSERT_TRUE(IsIconic(window));
+        if (deactivatedWhileMinimised) host.Activate(false);
+        ShowWindow(window, SW_SHOWNOACTIVATE);
+        ASSERT_FALSE(IsIconic(window));
+        Pump();
+        const COLORREF band = deactivatedWhileMinimised ? kWashedDark : D;
+        EXPECT_EQ(host.At(9, 9), kIconColour) << deactivatedWhileMinimised;
+        EXPECT_EQ(host.At(24, 24), kIconColour) << deactivatedWhileMinimised;
+        EXPECT_EQ(host.At(25, 20), band) << deactivatedWhileMinimised;
+        EXPECT_EQ(FirstMark(host, 25, SW, band), ReferenceMark(host.frame(), caption, 31, band))
+            << deactivatedWhileMinimised;
+    }
+    host.form().Unload();
+}
+
 TEST_F(FramePaint, TheScreenShowsTheBarWashedOutWhenTheHostLosesTheActivation) {
     FrameHost host{HouseLook()};
     host.Show();
@@ -190,9 +219,9 @@ TEST_F(FramePaint, TheScreenShowsTheBarWashedOutWhenTheHostLosesTheActivation) {
     };
     EXPECT_EQ(waitFor(D), D);
     host.Activate(false);
-    EXPECT_EQ(waitFor(0x898989), 0x898989u);
+    EXPECT_EQ(waitFor(kWashedDark), kWashedDark);
     EXPECT_EQ(shown(100, 0), L);
-    EXPECT_EQ(shown(0, 100), 0x898989u);
+    EXPECT_EQ(shown(0, 100), kWashedDark);
     EXPECT_EQ(shown(150, H), 0x454545u); // the washed dark colour, shaded
 }
 
