@@ -34,9 +34,11 @@ COLORREF BarPixel(HWND window) {
     return test::ScreenPixel(test::OnScreen(window, kBarPointX, kBarPointY));
 }
 
-// Without a window manager nothing activates the window: the activation message stands for it.
-void Activate(HWND window, bool active) {
-    SendMessageW(window, WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0);
+// A window of the test's own, as another program's, clear of the main window's bar.
+HWND AnotherWindow() {
+    return CreateWindowExW(0, L"STATIC", L"另一程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE, GetSystemMetrics(SM_CXSCREEN) - 260,
+                           GetSystemMetrics(SM_CYSCREEN) - 200, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
+                           nullptr);
 }
 
 class FramedMainWindow : public ::testing::Test {
@@ -59,8 +61,6 @@ TEST_F(FramedMainWindow, IsABorderlessPopupWhoseCloseHidesToTheTrayAndWhoseBarSt
     const LONG style = GetWindowLongW(main_, GWL_STYLE);
     EXPECT_TRUE(style & WS_POPUP);
     EXPECT_FALSE(style & (WS_CAPTION | WS_THICKFRAME));
-    // the first click: a fake activation before it would make the real click activate the window
-    // again, and the repaint of an activation forgets the button under the pointer
     ClickButton(main_, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindowVisible(main_); }));
     EXPECT_TRUE(dialer_->Running());
@@ -69,10 +69,15 @@ TEST_F(FramedMainWindow, IsABorderlessPopupWhoseCloseHidesToTheTrayAndWhoseBarSt
     // the tray icon's left button: its callback is the window's mouse move, the mouse message as X
     PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
-    Activate(main_, false);
+    // the window takes the foreground as it comes back; another program takes it away and gives it back
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }));
+    HWND other = AnotherWindow();
+    ASSERT_NE(other, nullptr);
+    SetForegroundWindow(other);
     EXPECT_TRUE(WaitUntil([&] { return BarPixel(main_) == kWashed; })) << std::hex << BarPixel(main_);
-    Activate(main_, true);
+    SetForegroundWindow(main_);
     EXPECT_TRUE(WaitUntil([&] { return BarPixel(main_) == kDark; })) << std::hex << BarPixel(main_);
+    DestroyWindow(other);
 }
 
 TEST_F(FramedMainWindow, MinimiseHidesItAndMaximizeFillsTheWorkAreaUntilRestore) {
