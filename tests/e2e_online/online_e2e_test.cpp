@@ -1558,6 +1558,8 @@ TEST_F(OnTheDisplay, TheHandEntryIsTopmostExactlyWhileTheLogWindowIs) {
     }
     PostMessageW(entry, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(entry) || !IsWindowVisible(entry); }));
+    // the log window takes the keyboard back, in front of the other program it is clicked through
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(log) && HasKeyboard(log); }));
     CloseLogWindow(log);
     Exit();
 }
