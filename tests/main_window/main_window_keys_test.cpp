@@ -420,13 +420,14 @@ TEST_F(MainWindowKeys, APressBegunAsTheWindowComesForwardOrABoxIsAnsweredDialsOn
             }
             const DWORD pressed = GetTickCount();
             PumpUntil([&] { return GetTickCount() - pressed >= kHeld; });
+            // the click disables the button, which then loses the focus: only the hold is looked at
+            EXPECT_FALSE(losses.Lost(connectButton.hWnd())) << "the button kept the focus while held";
             if (byMouse) {
                 ASSERT_TRUE(mouse.Release(at));
             } else {
                 SendKey(VK_SPACE, true);
             }
             EXPECT_TRUE(PumpUntil([&] { return ras.dialRecords.size() > dials; })) << "the press dials";
-            EXPECT_FALSE(losses.Lost(connectButton.hWnd())) << "the button kept the focus";
             ASSERT_TRUE(PumpUntil([&] { return breakButton.Enabled() && !connectButton.Enabled(); }));
             EXPECT_EQ(ras.dialRecords.size(), dials + 1);
             Main().ComBreak_Click();
