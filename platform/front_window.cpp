@@ -215,6 +215,7 @@ public:
         watch.firstSight_ = firstSight;
         watch.step_ = 0;
         GetKeyboardState(watch.keys_);
+        ButtonPressedAnywhereSince(); // forgets the press that asked for the window
         watch.Schedule();
     }
 
@@ -252,6 +253,14 @@ private:
             if (((now[key] ^ keys_[key]) & 0x01) || ((now[key] & ~keys_[key]) & 0x80)) return true;
         return false;
     }
+    // A mouse button pressed since the last look, on any program's window: the user went on, maybe to another
+    // program, whose request for the display's keyboard an ask of the watch must not overtake.
+    static bool ButtonPressedAnywhereSince() {
+        bool pressed = false;
+        for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2})
+            pressed |= (GetAsyncKeyState(button) & 0x8001) != 0;
+        return pressed;
+    }
     static bool AnyHeld(const BYTE (&now)[256]) {
         return std::any_of(std::begin(now) + 1, std::end(now), [](BYTE key) { return (key & 0x80) != 0; });
     }
@@ -262,6 +271,7 @@ private:
         GetKeyboardState(now);
         OwnersUnderWhatTheyOwn();
         if (PressedSince(now)) return false; // the user's input reached the program
+        if (ButtonPressedAnywhereSince()) return false;
         HWND window = front_ ? front_() : nullptr;
         if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
         HWND foreground = GetForegroundWindow();

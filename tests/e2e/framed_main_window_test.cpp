@@ -9,6 +9,7 @@
 
 #include "forms/settings.h"
 #include "tests/e2e/dialer_process.h"
+#include "tests/support/display_input.h"
 #include "tests/support/screen.h"
 
 namespace tarvolin::e2e {
@@ -16,7 +17,7 @@ namespace {
 
 const std::wstring kMainCaption = L"Tarvolin v3.0.0906";
 constexpr COLORREF kDark = 0x606060, kWashed = 0x898989; // the house pair's dark colour, and washed out
-constexpr int kBarPointX = 100, kBarPointY = 20;          // a point of the bar between icon and caption
+constexpr int kBarPointX = 100, kBarPointY = 20;         // a point of the bar between icon and caption
 // Caption buttons are 18 px squares from the right edge, 21 apart, in a 31 px bar: Close's centre is
 // 15 px in from the right, 17 px down.
 constexpr int kButtonCentreY = 17;
@@ -36,9 +37,9 @@ COLORREF BarPixel(HWND window) {
 
 // A window of the test's own, as another program's, clear of the main window's bar.
 HWND AnotherWindow() {
-    return CreateWindowExW(0, L"STATIC", L"另一程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE, GetSystemMetrics(SM_CXSCREEN) - 260,
-                           GetSystemMetrics(SM_CYSCREEN) - 200, 200, 100, nullptr, nullptr, GetModuleHandleW(nullptr),
-                           nullptr);
+    return CreateWindowExW(0, L"STATIC", L"另一程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                           GetSystemMetrics(SM_CXSCREEN) - 260, GetSystemMetrics(SM_CYSCREEN) - 200, 200, 100, nullptr,
+                           nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 class FramedMainWindow : public ::testing::Test {
@@ -69,8 +70,10 @@ TEST_F(FramedMainWindow, IsABorderlessPopupWhoseCloseHidesToTheTrayAndWhoseBarSt
     // the tray icon's left button: its callback is the window's mouse move, the mouse message as X
     PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
-    // the window takes the foreground as it comes back; another program takes it away and gives it back
-    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_; }));
+    // the window takes the foreground and the display's keyboard as it comes back, and the user's key reaches it;
+    // another program takes the foreground away and gives it back
+    ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_ && test::DisplayFocusOn(main_); }));
+    ASSERT_TRUE(test::DisplayKey("Shift_L"));
     HWND other = AnotherWindow();
     ASSERT_NE(other, nullptr);
     SetForegroundWindow(other);
