@@ -43,8 +43,7 @@ public:
 
 void AskForTheDisplayKeyboard(HWND window) {
     HWND root = GetAncestor(window, GA_ROOT);
-    // the foreground read last: another program that took it meanwhile keeps the display's keyboard
-    if (!root || root != GetActiveWindow() || !IsShown(root) || g_quietWindow || root != GetForegroundWindow()) return;
+    if (!root || root != GetActiveWindow() || !IsShown(root) || g_quietWindow) return;
     HWND focus = GetFocus();
     if (!focus || (focus != root && !IsChild(root, focus))) {
         SetFocus(root); // the focus is not in it: it takes it
