@@ -18,6 +18,11 @@ UINT TaskbarCreatedMessage() {
     return message;
 }
 
+bool IsButtonDown(UINT mouseMessage) {
+    return mouseMessage == WM_LBUTTONDOWN || mouseMessage == WM_RBUTTONDOWN || mouseMessage == WM_MBUTTONDOWN ||
+           mouseMessage == WM_XBUTTONDOWN;
+}
+
 // A registered message's number is 0 when it could not be registered: no message is then that one.
 bool IsRegistered(UINT msg, UINT registered) { return registered != 0 && msg == registered; }
 
@@ -53,7 +58,18 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
         return 1;
     }
     case WM_ACTIVATE: return HandleActivate(wParam, lParam);
+    case WM_SETCURSOR:
+        // the system's answer to a press on a window it gives no part of the press: the window held disabled, or
+        // minimised to a strip of no caption; the window in front of it, or the window itself, comes forward
+        if (IsButtonDown(HIWORD(lParam))) {
+            if (LOWORD(lParam) == static_cast<WORD>(HTERROR)) platform::ClickOnHeld(hWnd());
+            else if (LOWORD(lParam) == HTNOWHERE && IsIconic(hWnd())) platform::BringForward(hWnd());
+        }
+        return DefaultProc(msg, wParam, lParam);
     case WM_SIZE:
+        // what stands in front of it goes with it when it is minimised, and comes back with it
+        if (wParam == SIZE_MINIMIZED || windowState_ == WindowState::Minimized)
+            platform::FollowOwnersMinimise(hWnd(), wParam == SIZE_MINIMIZED);
         if (wParam == SIZE_MINIMIZED) windowState_ = WindowState::Minimized;
         else if (wParam == SIZE_MAXIMIZED) windowState_ = WindowState::Maximized;
         else if (wParam == SIZE_RESTORED) windowState_ = WindowState::Normal;

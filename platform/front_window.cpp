@@ -79,19 +79,36 @@ std::vector<HWND> ThreadWindows() {
 // over its owner, where it stands, when it is made not topmost, and places an owner after the windows it owns
 // (made topmost first) when it is made topmost, where it may stay not topmost: the move is made while the window
 // has no owner and owns none, and the owners come back after it.
+// For its life, the window owns none (and, asked, has no owner): a move of it is its own. Wine places a window after
+// the windows it owns at every move in the stacking order, SWP_NOOWNERZORDER or not.
+class OwnersAside {
+public:
+    explicit OwnersAside(HWND window, bool ownerToo) {
+        if (HWND owner = GetWindow(window, GW_OWNER); owner && ownerToo) owners_.emplace_back(window, owner);
+        for (HWND owned : ThreadWindows())
+            if (GetWindow(owned, GW_OWNER) == window) owners_.emplace_back(owned, window);
+        for (const auto& [owned, owner] : owners_)
+            SetWindowLongPtrW(owned, GWLP_HWNDPARENT, 0);
+    }
+    ~OwnersAside() {
+        for (const auto& [owned, owner] : owners_)
+            SetWindowLongPtrW(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    }
+    OwnersAside(const OwnersAside&) = delete;
+    OwnersAside& operator=(const OwnersAside&) = delete;
+
+private:
+    std::vector<std::pair<HWND, HWND>> owners_;
+};
+
 void SetTopmost(HWND window, bool topmost) {
     static bool moving = false;
     if (moving) return;
     moving = true;
-    std::vector<std::pair<HWND, HWND>> owners;
-    if (HWND owner = GetWindow(window, GW_OWNER)) owners.emplace_back(window, owner);
-    for (HWND owned : ThreadWindows())
-        if (GetWindow(owned, GW_OWNER) == window) owners.emplace_back(owned, window);
-    for (const auto& [owned, owner] : owners)
-        SetWindowLongPtrW(owned, GWLP_HWNDPARENT, 0);
-    SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kPlaced);
-    for (const auto& [owned, owner] : owners)
-        SetWindowLongPtrW(owned, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    {
+        const OwnersAside alone(window, true);
+        SetWindowPos(window, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, kPlaced);
+    }
     moving = false;
     KeepInFront(window);
 }
@@ -142,6 +159,29 @@ void Restore(HWND window) {
     if (IsIconic(window)) ShowWindow(window, IsWindowEnabled(window) ? SW_RESTORE : SW_SHOWNOACTIVATE);
 }
 
+// A window minimised as the window it stands in front of was, which comes back with that one.
+constexpr wchar_t kMinimisedWithOwner[] = L"Tarvolin.MinimisedWithOwner";
+
+// The window the chain of owners ends at (StandInFront makes no loop of owners).
+HWND RootOwner(HWND window) {
+    for (HWND owner = GetWindow(window, GW_OWNER); owner; owner = GetWindow(owner, GW_OWNER))
+        window = owner;
+    return window;
+}
+
+// Every window minimised that stands in front of the window's chain (a hand entry, a log window) and every box up
+// that is minimised come back to their places, the one beneath first: what is brought back brings them.
+void RestoreWhatStandsInFront(HWND window) {
+    HWND root = RootOwner(window);
+    const std::vector<HWND> windows = ThreadWindows();
+    for (auto other = windows.rbegin(); other != windows.rend(); ++other)
+        if (*other != window && IsWindowVisible(*other) && IsIconic(*other) && IsWorkWindow(*other) &&
+            (OwnsOrIs(root, *other) || IsOpenBox(*other))) {
+            RemovePropW(*other, kMinimisedWithOwner);
+            Restore(*other);
+        }
+}
+
 // The windows holding this one, each in front of the one before it.
 std::vector<HWND> HoldersInFront(HWND window) {
     std::vector<HWND> holders;
@@ -189,8 +229,48 @@ HWND FrontOfAnotherProgram() {
     return nullptr;
 }
 
+// The window and each window it stands in front of (its owner, and theirs in turn), from the one beneath up.
+std::vector<HWND> ChainBeneath(HWND window) {
+    std::vector<HWND> chain;
+    for (HWND shown = window; shown && std::find(chain.begin(), chain.end(), shown) == chain.end();
+         shown = GetWindow(shown, GW_OWNER))
+        if (IsShown(shown)) chain.insert(chain.begin(), shown);
+    return chain;
+}
+
+// A window of the program goes on top of the display's windows for a moment, out of its band (KeepInFront
+// leaves what it owns where it stands meanwhile).
+bool g_raisingOnTheDisplay = false;
+
+// The window on top of every window in sight, on the display too. Wine's X11 driver restacks a window on the
+// display only for a move that leaves no window in sight above it in the system's order, and then to the top: a
+// window placed under another (an owner after the windows it owns, where the system places it; any window under
+// another program's topmost one, the tray's tip) stays where the display had it, under another program's window.
+// So it goes on top of the topmost band owning none and with no owner (Wine keeps a window topmost whose owner
+// was while it had one), and back into its band, where the display leaves it; a topmost one on top already first
+// goes under the next one, a move to where a window stands being none.
+void RaiseOnTheDisplay(HWND window) {
+    const OwnersAside alone(window, true);
+    const bool topmost = IsTopmost(window);
+    if (topmost && GetWindow(window, GW_HWNDFIRST) == window) {
+        HWND next = GetWindow(window, GW_HWNDNEXT);
+        if (next && IsTopmost(next)) SetWindowPos(window, next, 0, 0, 0, 0, kPlaced);
+    }
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kPlaced);
+    if (!topmost) SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kPlaced);
+}
+
+// What the window stands in front of comes forward with it on the display, in its order, over other programs.
+void RaiseChainOnTheDisplay(HWND window) {
+    if (std::exchange(g_raisingOnTheDisplay, true)) return;
+    for (HWND shown : ChainBeneath(window))
+        RaiseOnTheDisplay(shown);
+    g_raisingOnTheDisplay = false;
+}
+
 // The foreground to the window, and for one in sight the display's keyboard, which raises it on the display.
 void TakeForegroundOnce(HWND window) {
+    RaiseChainOnTheDisplay(window);
     SetForegroundWindow(window);
     if (!IsShown(window)) return; // the display's keyboard goes only to a window it shows
     AskForTheDisplayKeyboard(window);
@@ -354,7 +434,7 @@ void AskedForTopmost(HWND window, bool topmost) {
 }
 
 void KeepInFront(HWND moved) {
-    if (!IsShown(moved)) return;
+    if (g_raisingOnTheDisplay || !IsShown(moved)) return;
     for (HWND window : OwnedWorkWindows(moved)) {
         // the system changes no owned window with its owner's "always on top"
         FollowTopmost(window, moved);
@@ -404,6 +484,7 @@ void BringForward(HWND asked) {
     if (!window) return;
     if (IsWindowVisible(window)) {
         Restore(window);
+        RestoreWhatStandsInFront(window);
         Raise(window);
         for (HWND holder : HoldersInFront(window)) {
             Restore(holder);
@@ -414,6 +495,24 @@ void BringForward(HWND asked) {
     if (!IsShown(window)) return;
     TakeForeground(FrontOf(window));
     KeyboardWatch::Start([window] { return FrontOf(window); });
+}
+
+void ClickOnHeld(HWND held) {
+    HWND window = GetAncestor(held, GA_ROOT);
+    if (!window || IsWindowEnabled(window) || !IsWindowVisible(window)) return;
+    BringForward(window);
+}
+
+void FollowOwnersMinimise(HWND owner, bool minimised) {
+    for (HWND window : ThreadWindows()) {
+        if (GetWindow(window, GW_OWNER) != owner || !IsWindowVisible(window) || !IsWorkWindow(window)) continue;
+        if (minimised && !IsIconic(window)) {
+            SetPropW(window, kMinimisedWithOwner, reinterpret_cast<HANDLE>(1));
+            ShowWindow(window, SW_SHOWMINNOACTIVE);
+        } else if (!minimised && RemovePropW(window, kMinimisedWithOwner) && IsIconic(window)) {
+            ShowWindow(window, SW_SHOWNOACTIVATE);
+        }
+    }
 }
 
 void HandOnForeground(HWND holder) {

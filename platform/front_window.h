@@ -3,7 +3,8 @@
 // Which window of the program is in front, with the keyboard, and who stands in front of whom: the owner a
 // window takes, the order windows are raised in, and the window that takes the foreground. StandInFront,
 // KeepInFront, OwnersUnderWhatTheyOwn, AskedForTopmost, KeepInFrontOnTheDisplay, OwnedWindowsOutlive, WindowInFront,
-// BringForward, HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox, TakeForeground.
+// BringForward, ClickOnHeld, FollowOwnersMinimise, HandOnForeground, TakeForegroundForBoxes, KeyboardAfterBox,
+// TakeForeground.
 
 #include <windows.h>
 
@@ -47,9 +48,18 @@ void OwnedWindowsOutlive(HWND going);
 HWND WindowInFront(HWND window);
 
 // A window of the program was shown or asked to come forward. It is restored when minimised and raised, and
-// so is what holds it, in front of it; the boxes up stand in front of both (it waits behind them, held); the
-// window in front takes the foreground and the keyboard (TakeForeground), whichever that is by then.
+// so is what holds it, in front of it, and every window standing in front of them or box up that is minimised; the
+// boxes up stand in front of both (it waits behind them, held); the window in front takes the foreground and the
+// keyboard (TakeForeground), whichever that is by then.
 void BringForward(HWND window);
+
+// The user pressed a button on a window of the program held disabled (by a box, by a window kept in front of it):
+// it comes forward as BringForward brings it, the window in front of it taking the foreground and the keyboard.
+void ClickOnHeld(HWND held);
+
+// A window of the program was minimised, or came back: the windows standing in front of it go with it, minimised,
+// and those come back with it.
+void FollowOwnersMinimise(HWND owner, bool minimised);
 
 // A window of the program took the foreground for a while (a popup menu's owner, or the keyboard's stand-in for
 // it) and still has it: a box up takes it back, a box about to open takes it from there; a window that takes no
