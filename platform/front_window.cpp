@@ -268,6 +268,19 @@ void RaiseChainOnTheDisplay(HWND window) {
     g_raisingOnTheDisplay = false;
 }
 
+// Another program's window in sight stands over the window in its band.
+bool UnderAnotherProgram(HWND window) {
+    const bool topmost = IsTopmost(window);
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
+        if (!topmost && IsTopmost(above)) return false; // the band of topmost windows begins
+        if (!IsWindowVisible(above) || IsIconic(above)) continue;
+        DWORD process = 0;
+        GetWindowThreadProcessId(above, &process);
+        if (process != GetCurrentProcessId()) return true;
+    }
+    return false;
+}
+
 // The foreground to the window, and for one in sight the display's keyboard, which raises it on the display.
 void TakeForegroundOnce(HWND window) {
     RaiseChainOnTheDisplay(window);
@@ -451,6 +464,8 @@ void OwnersUnderWhatTheyOwn() {
 
 void KeepInFrontOnTheDisplay(HWND raised) {
     if (!IsShown(raised)) return;
+    // activated as the window in front of it went, it stays where it stood, under another program's window
+    if (UnderAnotherProgram(raised)) RaiseChainOnTheDisplay(raised);
     for (HWND window : OwnedWorkWindows(raised)) {
         // placed under it first: a window placed where it stands already is not placed again on the display
         SetWindowPos(window, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -1558,8 +1558,8 @@ TEST_F(OnTheDisplay, TheHandEntryIsTopmostExactlyWhileTheLogWindowIs) {
     }
     PostMessageW(entry, WM_CLOSE, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return !IsWindow(entry) || !IsWindowVisible(entry); }));
-    // the log window takes the keyboard back, in front of the other program it is clicked through
-    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(log) && HasKeyboard(log); }));
+    // the log window takes the keyboard back, in front of the other program, where its exit is clicked
+    ASSERT_TRUE(WaitUntil([&] { return IsWindowEnabled(log) && HasKeyboard(log) && Above(log, other.Window()); }));
     CloseLogWindow(log);
     Exit();
 }
