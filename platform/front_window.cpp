@@ -268,15 +268,19 @@ void RaiseChainOnTheDisplay(HWND window) {
     g_raisingOnTheDisplay = false;
 }
 
-// Another program's window in sight stands over the window in its band.
+// Another program's window in sight covers part of the window, over it in its band.
 bool UnderAnotherProgram(HWND window) {
     const bool topmost = IsTopmost(window);
+    RECT place{};
+    GetWindowRect(window, &place);
     for (HWND above = GetWindow(window, GW_HWNDPREV); above; above = GetWindow(above, GW_HWNDPREV)) {
         if (!topmost && IsTopmost(above)) return false; // the band of topmost windows begins
         if (!IsWindowVisible(above) || IsIconic(above)) continue;
         DWORD process = 0;
         GetWindowThreadProcessId(above, &process);
-        if (process != GetCurrentProcessId()) return true;
+        RECT covers{}, common{};
+        GetWindowRect(above, &covers);
+        if (process != GetCurrentProcessId() && IntersectRect(&common, &place, &covers)) return true;
     }
     return false;
 }
@@ -465,7 +469,7 @@ void OwnersUnderWhatTheyOwn() {
 void KeepInFrontOnTheDisplay(HWND raised) {
     if (!IsShown(raised)) return;
     // activated as the window in front of it went, it stays where it stood, under another program's window
-    if (UnderAnotherProgram(raised)) RaiseChainOnTheDisplay(raised);
+    if (GetForegroundWindow() == raised && UnderAnotherProgram(raised)) RaiseChainOnTheDisplay(raised);
     for (HWND window : OwnedWorkWindows(raised)) {
         // placed under it first: a window placed where it stands already is not placed again on the display
         SetWindowPos(window, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
