@@ -1469,7 +1469,10 @@ public:
         }
         RECT place{};
         GetWindowRect(window_, &place);
-        return test::DisplayClick({place.right - 80, place.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2}) &&
+        // each click a little aside from the one before: two on one spot in quick succession would be a double
+        // click, which maximises it
+        clicks_ ^= 1;
+        return test::DisplayClick({place.right - 80 - 40 * clicks_, place.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2}) &&
                WaitUntil([&] { return GetForegroundWindow() == window_ && test::DisplayFocusOn(window_); });
     }
 
@@ -1483,6 +1486,7 @@ private:
     DialerProcess process_;
     HWND aside_;
     HWND window_ = nullptr;
+    mutable LONG clicks_ = 0;
 };
 
 // "ERROR" (a connection list that cannot be read) and the log's "错误提示" (a record that cannot be stored), coming
@@ -1578,6 +1582,82 @@ TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
         ExpectTheKeysWith(log);
         EXPECT_TRUE(Above(log, main_));
         EXPECT_FALSE(IsWindowEnabled(main_));
+    }
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// The main window held by the log window: the log window covered by another program or minimised, and the hand
+// entry or the log's "错误提示" minimised from outside (as a taskbar does). A press on the main window, a click on
+// the minimised strip and each way back bring the window in front forward, restored, over the other program on the
+// screen, with the keys.
+TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInFront) {
+    enum class Front { LogCovered, LogMinimised, HandEntry, Box };
+    enum class By { PressOnMain, Strip, TrayIcon, Setup, LogWindow, SecondStart };
+    static const char* const kFronts[] = {"the log window covered", "the log window minimised",
+                                          "the hand entry minimised", "\"错误提示\" minimised"};
+    static const char* const kBys[] = {"a press on the main window", "a click on its strip", "the tray icon",
+                                       "\"软件设置\"", "\"时间统计\"", "a second start"};
+    const struct {
+        Front front;
+        std::vector<By> ways;
+    } cases[] = {
+        {Front::LogCovered, {By::PressOnMain}},
+        {Front::LogMinimised, {By::PressOnMain, By::Strip, By::TrayIcon}},
+    };
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    // the log window above the main window, which stays in sight below it
+    SetWindowPos(log, nullptr, 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitUntil([&] {
+        RECT place{};
+        GetWindowRect(log, &place);
+        return place.left == 300 && place.top == 20;
+    }));
+    AnotherProgram other;
+    ASSERT_NE(other.Window(), nullptr);
+    // over the log window, clear of the main window, the tray and the window of the test's own that it clicks first
+    other.Place({250, 10, 1100, 400});
+    for (const auto& each : cases) {
+        HWND front = log;
+        if (each.front == Front::HandEntry) {
+            ASSERT_TRUE(test::DisplayClick(test::CentreOf(LogButtons(log).at(1)))); // "添 加"
+            front = dialer_->WaitForWindow(L"添加数据", true);
+        } else if (each.front == Front::Box) {
+            front = OpenedBox(Kind::Log);
+        }
+        ASSERT_NE(front, nullptr);
+        for (By by : each.ways) {
+            SCOPED_TRACE(::testing::Message() << kFronts[static_cast<int>(each.front)] << ", "
+                                              << kBys[static_cast<int>(by)]);
+            ASSERT_TRUE(other.ClickItsTitleBar());
+            if (each.front != Front::LogCovered) {
+                ShowWindow(front, SW_MINIMIZE);
+                ASSERT_TRUE(WaitUntil([&] { return IsIconic(front) != FALSE; }));
+            }
+            switch (by) {
+            case By::PressOnMain: ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 110))); break;
+            case By::Strip: ASSERT_TRUE(test::DisplayClick(test::CentreOf(front))); break;
+            case By::TrayIcon: ComeBack(Back::TrayIcon); break;
+            case By::Setup: ComeBack(Back::Setup); break;
+            case By::LogWindow: ComeBack(Back::LogWindow); break;
+            case By::SecondStart: ComeBack(Back::SecondStart); break;
+            }
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(front) && !IsIconic(front); })) << "restored";
+            EXPECT_TRUE(WaitUntil([&] { return test::DisplayStacks({front, other.Window()}); }))
+                << "over the other program on the screen";
+            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front) || (front != log && HasKeyboard(log)); }))
+                << "foreground: " << TitleOf(GetForegroundWindow());
+            EXPECT_FALSE(IsWindowEnabled(main_)) << "still held";
+        }
+        if (each.front == Front::Box) {
+            ASSERT_TRUE(AnswerWithEnter(front));
+            EndTheRun(Kind::Log);
+        } else if (each.front == Front::HandEntry) {
+            PostMessageW(front, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(front) || !IsWindowVisible(front); }));
+        }
     }
     CloseLogWindow(log);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
