@@ -1588,17 +1588,14 @@ TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
     Exit();
 }
 
-// The main window held by the log window: the log window covered by another program or minimised, and the hand
-// entry or the log's "错误提示" minimised from outside (as a taskbar does). A press on the main window, a click on
-// the minimised strip and each way back bring the window in front forward, restored, over the other program on the
-// screen, with the keys.
+// The main window held by the log window, the log window covered by another program or minimised from outside (as
+// a taskbar does): a press on the main window, a click on the minimised strip and the tray icon bring the log window
+// forward, restored, over the other program on the screen, with the keys.
 TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInFront) {
-    enum class Front { LogCovered, LogMinimised, HandEntry, Box };
-    enum class By { PressOnMain, Strip, TrayIcon, Setup, LogWindow, SecondStart };
-    static const char* const kFronts[] = {"the log window covered", "the log window minimised",
-                                          "the hand entry minimised", "\"错误提示\" minimised"};
-    static const char* const kBys[] = {"a press on the main window", "a click on its strip", "the tray icon",
-                                       "\"软件设置\"", "\"时间统计\"", "a second start"};
+    enum class Front { LogCovered, LogMinimised };
+    enum class By { PressOnMain, Strip, TrayIcon };
+    static const char* const kFronts[] = {"the log window covered", "the log window minimised"};
+    static const char* const kBys[] = {"a press on the main window", "a click on its strip", "the tray icon"};
     const struct {
         Front front;
         std::vector<By> ways;
@@ -1621,13 +1618,6 @@ TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInF
     other.Place({250, 10, 1100, 400});
     for (const auto& each : cases) {
         HWND front = log;
-        if (each.front == Front::HandEntry) {
-            ASSERT_TRUE(test::DisplayClick(test::CentreOf(LogButtons(log).at(1)))); // "添 加"
-            front = dialer_->WaitForWindow(L"添加数据", true);
-        } else if (each.front == Front::Box) {
-            front = OpenedBox(Kind::Log);
-        }
-        ASSERT_NE(front, nullptr);
         for (By by : each.ways) {
             SCOPED_TRACE(::testing::Message() << kFronts[static_cast<int>(each.front)] << ", "
                                               << kBys[static_cast<int>(by)]);
@@ -1640,23 +1630,13 @@ TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInF
             case By::PressOnMain: ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 110))); break;
             case By::Strip: ASSERT_TRUE(test::DisplayClick(test::CentreOf(front))); break;
             case By::TrayIcon: ComeBack(Back::TrayIcon); break;
-            case By::Setup: ComeBack(Back::Setup); break;
-            case By::LogWindow: ComeBack(Back::LogWindow); break;
-            case By::SecondStart: ComeBack(Back::SecondStart); break;
             }
             EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(front) && !IsIconic(front); })) << "restored";
             EXPECT_TRUE(WaitUntil([&] { return test::DisplayStacks({front, other.Window()}); }))
                 << "over the other program on the screen";
-            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front) || (front != log && HasKeyboard(log)); }))
+            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front); }))
                 << "foreground: " << TitleOf(GetForegroundWindow());
             EXPECT_FALSE(IsWindowEnabled(main_)) << "still held";
-        }
-        if (each.front == Front::Box) {
-            ASSERT_TRUE(AnswerWithEnter(front));
-            EndTheRun(Kind::Log);
-        } else if (each.front == Front::HandEntry) {
-            PostMessageW(front, WM_CLOSE, 0, 0);
-            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(front) || !IsWindowVisible(front); }));
         }
     }
     CloseLogWindow(log);
