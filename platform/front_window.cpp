@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/after_pending_messages.h"
 #include "platform/display_keyboard.h"
 #include "platform/keyboard_stand_in.h"
 #include "platform/open_boxes.h"
@@ -468,8 +469,6 @@ void OwnersUnderWhatTheyOwn() {
 
 void KeepInFrontOnTheDisplay(HWND raised) {
     if (!IsShown(raised)) return;
-    // activated as the window in front of it went, it stays where it stood, under another program's window
-    if (GetForegroundWindow() == raised && UnderAnotherProgram(raised)) RaiseChainOnTheDisplay(raised);
     for (HWND window : OwnedWorkWindows(raised)) {
         // placed under it first: a window placed where it stands already is not placed again on the display
         SetWindowPos(window, raised, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -492,6 +491,13 @@ void OwnedWindowsOutlive(HWND going) {
         if (GetWindow(window, GW_OWNER) == going && IsWindowVisible(window) && IsWorkWindow(window) &&
             !OfClass(window, L"#32770"))
             SetWindowLongPtrW(window, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+    // the system activates the window beneath as this one goes, and leaves it where it stood, maybe under another
+    // program's window: it comes forward with its chain, as an activation brings a window forward on Windows
+    AfterPendingMessages([] {
+        HWND foreground = GetForegroundWindow();
+        if (OfThisThread(foreground) && IsShown(foreground) && UnderAnotherProgram(foreground))
+            RaiseChainOnTheDisplay(foreground);
+    });
 }
 
 HWND WindowInFront(HWND window) {

@@ -39,7 +39,8 @@ void AskedForTopmost(HWND window, bool topmost);
 void KeepInFrontOnTheDisplay(HWND raised);
 
 // A window of the program goes: the windows standing in front of it stand in front of its owner instead (or of
-// none), since the system would destroy them with it. A system box goes with it, as its call expects.
+// none), since the system would destroy them with it. A system box goes with it, as its call expects. The window
+// the system activates in its place comes forward over another program's window that covers it.
 void OwnedWindowsOutlive(HWND going);
 
 // The window that takes the foreground and the keyboard for this one: the newest box up, else the newest window
