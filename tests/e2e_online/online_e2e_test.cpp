@@ -1605,6 +1605,7 @@ TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInF
     };
     HWND log = OpenLogWindow();
     ASSERT_NE(log, nullptr);
+    ExpectTheKeysWith(log); // the user's key reaches it before the user goes to another program
     // the log window above the main window, which stays in sight below it
     SetWindowPos(log, nullptr, 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     ASSERT_TRUE(WaitUntil([&] {
