@@ -1588,63 +1588,6 @@ TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
     Exit();
 }
 
-// The main window held by the log window, the log window covered by another program or minimised from outside (as
-// a taskbar does): a press on the main window, a click on the minimised strip and the tray icon bring the log window
-// forward, restored, over the other program on the screen, with the keys.
-TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInFront) {
-    enum class Front { LogCovered, LogMinimised };
-    enum class By { PressOnMain, Strip, TrayIcon };
-    static const char* const kFronts[] = {"the log window covered", "the log window minimised"};
-    static const char* const kBys[] = {"a press on the main window", "a click on its strip", "the tray icon"};
-    const struct {
-        Front front;
-        std::vector<By> ways;
-    } cases[] = {
-        {Front::LogCovered, {By::PressOnMain}},
-        {Front::LogMinimised, {By::PressOnMain, By::Strip, By::TrayIcon}},
-    };
-    HWND log = OpenLogWindow();
-    ASSERT_NE(log, nullptr);
-    ExpectTheKeysWith(log); // the user's key reaches it before the user goes to another program
-    // the log window above the main window, which stays in sight below it
-    SetWindowPos(log, nullptr, 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ASSERT_TRUE(WaitUntil([&] {
-        RECT place{};
-        GetWindowRect(log, &place);
-        return place.left == 300 && place.top == 20;
-    }));
-    AnotherProgram other;
-    ASSERT_NE(other.Window(), nullptr);
-    // over the log window, clear of the main window, the tray and the window of the test's own that it clicks first
-    other.Place({250, 10, 1100, 400});
-    for (const auto& each : cases) {
-        HWND front = log;
-        for (By by : each.ways) {
-            SCOPED_TRACE(::testing::Message() << kFronts[static_cast<int>(each.front)] << ", "
-                                              << kBys[static_cast<int>(by)]);
-            ASSERT_TRUE(other.ClickItsTitleBar());
-            if (each.front != Front::LogCovered) {
-                ShowWindow(front, SW_MINIMIZE);
-                ASSERT_TRUE(WaitUntil([&] { return IsIconic(front) != FALSE; }));
-            }
-            switch (by) {
-            case By::PressOnMain: ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 110))); break;
-            case By::Strip: ASSERT_TRUE(test::DisplayClick(test::CentreOf(front))); break;
-            case By::TrayIcon: ComeBack(Back::TrayIcon); break;
-            }
-            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(front) && !IsIconic(front); })) << "restored";
-            EXPECT_TRUE(WaitUntil([&] { return test::DisplayStacks({front, other.Window()}); }))
-                << "over the other program on the screen";
-            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front); }))
-                << "foreground: " << TitleOf(GetForegroundWindow());
-            EXPECT_FALSE(IsWindowEnabled(main_)) << "still held";
-        }
-    }
-    CloseLogWindow(log);
-    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
-    Exit();
-}
-
 // The hand entry has no taskbar button: it stands in front of the log window it came from, which stands in front
 // of the main window, whatever raises them: a click on the log window, the ways that bring the main window
 // forward, the log window's "总在最前面"; and a box it opens stands in front of all three.

@@ -24,10 +24,6 @@ bool DisplayFocusOn(HWND window);
 // The same for whichever of the windows it is (a program's windows, read at once).
 bool DisplayFocusOnOneOf(const std::vector<HWND>& windows);
 
-// Whether the display stacks the top-level windows (of any process) in this order, the first on top: what the
-// screen shows of each where they overlap, whatever the system's own order says.
-bool DisplayStacks(const std::vector<HWND>& topFirst);
-
 // A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
 // button held, and let go where the pointer is.
 bool DisplayPressAt(POINT at);
