@@ -1289,6 +1289,14 @@ protected:
             return now != before && IsChild(window, now) && HasKeyboard(window);
         })) << "Tab reaches it";
     }
+    // The log window's "添 加" clicked on the display: the hand entry it opens.
+    HWND OpenHandEntry(HWND log) {
+        const std::vector<HWND> buttons = LogButtons(log);
+        EXPECT_EQ(buttons.size(), 4u);
+        if (buttons.size() != 4u) return nullptr;
+        EXPECT_TRUE(test::DisplayClick(test::CentreOf(buttons[1])));
+        return dialer_->WaitForWindow(L"添加数据", true);
+    }
 };
 
 // The window hidden by its minimise button, which leaves the focus on the window itself, and brought back from
@@ -1526,10 +1534,7 @@ TEST_F(OnTheDisplay, ABoxOverTheTrayMenuOrOverAnotherProgramTakesTheKeys) {
 TEST_F(OnTheDisplay, TheHandEntryIsTopmostExactlyWhileTheLogWindowIs) {
     HWND log = OpenLogWindow();
     ASSERT_NE(log, nullptr);
-    const std::vector<HWND> buttons = LogButtons(log);
-    ASSERT_EQ(buttons.size(), 4u);
-    ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[1]))); // "添 加"
-    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
+    HWND entry = OpenHandEntry(log);
     ASSERT_NE(entry, nullptr);
     ExpectTheKeysWith(entry);
 
@@ -1596,8 +1601,7 @@ TEST_F(OnTheDisplay, TheHandEntryStaysInFrontOfTheWindowsItCameFrom) {
     ASSERT_NE(log, nullptr);
     const std::vector<HWND> buttons = LogButtons(log);
     ASSERT_EQ(buttons.size(), 4u);
-    ASSERT_TRUE(test::DisplayClick(test::CentreOf(buttons[1]))); // "添 加"
-    HWND entry = dialer_->WaitForWindow(L"添加数据", true);
+    HWND entry = OpenHandEntry(log);
     ASSERT_NE(entry, nullptr);
     ExpectTheKeysWith(entry);
     const auto inOrder = [&] { return Above(entry, log) && Above(log, main_); };
