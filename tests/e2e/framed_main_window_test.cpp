@@ -1,5 +1,6 @@
 // The main window in its skinned frame, driven as the user drives it: clicks at the caption buttons'
-// pixel centres through the input queue, the bar read from the screen.
+// pixel centres through the input queue, the display's own clicks where another program takes part, the bar
+// read from the screen.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -71,15 +72,19 @@ TEST_F(FramedMainWindow, IsABorderlessPopupWhoseCloseHidesToTheTrayAndWhoseBarSt
     PostMessageW(main_, WM_MOUSEMOVE, 0, MAKELPARAM(WM_LBUTTONUP, 0));
     ASSERT_TRUE(WaitUntil([&] { return IsWindowVisible(main_) != FALSE; }));
     // the window takes the foreground and the display's keyboard as it comes back, and the user's key reaches it;
-    // another program takes the foreground away and gives it back
+    // the user clicks another program, then the window's own bar
     ASSERT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_ && test::DisplayFocusOn(main_); }));
     ASSERT_TRUE(test::DisplayKey("Shift_L"));
     HWND other = AnotherWindow();
     ASSERT_NE(other, nullptr);
-    SetForegroundWindow(other);
-    EXPECT_TRUE(WaitUntil([&] { return BarPixel(main_) == kWashed; })) << std::hex << BarPixel(main_);
-    SetForegroundWindow(main_);
-    EXPECT_TRUE(WaitUntil([&] { return BarPixel(main_) == kDark; })) << std::hex << BarPixel(main_);
+    RECT otherPlace{};
+    GetWindowRect(other, &otherPlace);
+    ASSERT_TRUE(test::DisplayClick({otherPlace.left + 60, otherPlace.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2}));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == other && BarPixel(main_) == kWashed; }))
+        << std::hex << BarPixel(main_);
+    ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, kBarPointX, kBarPointY)));
+    EXPECT_TRUE(WaitUntil([&] { return GetForegroundWindow() == main_ && BarPixel(main_) == kDark; }))
+        << std::hex << BarPixel(main_);
     DestroyWindow(other);
 }
 
