@@ -301,8 +301,9 @@ void TakeForegroundOnce(HWND window) {
 // copy's box), or a box took the keyboard with it as it went. The window in front asks again from later messages,
 // whose stamps are newer, until the user's input reaches the program: a key or button pressed since, which only
 // a window of the program with the display's keyboard (or the pointer) can have had. It asks while it holds
-// the foreground, and takes that back only from the desktop (the display's late news of the shell's focus); never
-// from another window the program or the user went to. One watch at a time; the latest says whom it keeps it for.
+// the foreground, raising its chain again each time, and takes that back only from the desktop (the display's late
+// news of the shell's focus); never from another window the program or the user went to. One watch at a time; the
+// latest says whom it keeps it for.
 class KeyboardWatch {
 public:
     // firstSight: the window takes the foreground as it first comes in sight (a box the system is making).
@@ -380,6 +381,14 @@ private:
         if (foreground == window) {
             // a press held on it goes on undisturbed
             if (!AnyHeld(now)) {
+                // another program's late news (its activation as a box of another process went, handled after the
+                // take) may have raised it over the chain, on the display or in the system's order too
+                RaiseChainOnTheDisplay(window);
+                // the user went to another program meanwhile: it stays over what was raised
+                if (HWND went = GetForegroundWindow(); went && went != window && !OfThisThread(went)) {
+                    Raise(went);
+                    return false;
+                }
                 AskForTheDisplayKeyboard(window);
                 KeepInFrontOnTheDisplay(window);
             }
