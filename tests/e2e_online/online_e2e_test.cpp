@@ -1289,6 +1289,12 @@ protected:
             return now != before && IsChild(window, now) && HasKeyboard(window);
         })) << "Tab reaches it";
     }
+    // The user's key (Shift, which does nothing) on the window of the dialer with the display's keyboard, as the user
+    // works in a window before going to another program.
+    void KeyOnTheDialer() {
+        ASSERT_TRUE(WaitUntil([&] { return KeysWithTheDialer(); })) << "the display's keyboard with the dialer";
+        ASSERT_TRUE(test::DisplayKey("Shift_L"));
+    }
     // The log window's "添 加" clicked on the display: the hand entry it opens.
     HWND OpenHandEntry(HWND log) {
         const std::vector<HWND> buttons = LogButtons(log);
@@ -1458,10 +1464,12 @@ public:
     AnotherProgram& operator=(const AnotherProgram&) = delete;
 
     HWND Window() const { return window_; }
-    // Placed where the rectangle is.
-    void Place(const RECT& place) const {
+    // Placed where the rectangle is, on the display too, where its title bar is clicked next (it starts where the
+    // last one was closed).
+    bool Place(const RECT& place) const {
         SetWindowPos(window_, nullptr, place.left, place.top, place.right - place.left, place.bottom - place.top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        return WaitUntil([&] { return test::DisplayPlaces(window_, place); });
     }
     // Clicked on its title bar, as the user brings it forward: it takes the foreground and the display's keyboard.
     // Already the foreground (the system handed it over as a box of the dialer went, while the display's keyboard
@@ -1503,7 +1511,7 @@ private:
 TEST_F(OnTheDisplay, ABoxOverTheTrayMenuOrOverAnotherProgramTakesTheKeys) {
     AnotherProgram other;
     ASSERT_NE(other.Window(), nullptr);
-    other.Place({300, 150, 800, 450}); // clear of the tray, at the top left
+    ASSERT_TRUE(other.Place({300, 150, 800, 450})); // clear of the tray, at the top left
     for (Kind kind : {Kind::List, Kind::Log}) {
         for (bool overTheMenu : {true, false}) {
             for (const char* key : {"Return", "Escape"}) {
@@ -1549,7 +1557,8 @@ TEST_F(OnTheDisplay, TheHandEntryIsTopmostExactlyWhileTheLogWindowIs) {
         GetWindowRect(window, &place);
         right = std::max(right, place.right);
     }
-    other.Place({(entryPlace.left + entryPlace.right) / 2, entryPlace.top + 20, right + 200, entryPlace.bottom + 20});
+    ASSERT_TRUE(other.Place(
+        {(entryPlace.left + entryPlace.right) / 2, entryPlace.top + 20, right + 200, entryPlace.bottom + 20}));
     for (bool topmost : {true, false}) {
         SCOPED_TRACE(topmost ? "\"总在最前面\" set" : "\"总在最前面\" cleared");
         ClickAlwaysOnTop(log);
@@ -1587,6 +1596,165 @@ TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
         ExpectTheKeysWith(log);
         EXPECT_TRUE(Above(log, main_));
         EXPECT_FALSE(IsWindowEnabled(main_));
+    }
+    CloseLogWindow(log);
+    EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));
+    Exit();
+}
+
+// Another program's window over the dialer's, and each way back with the hand entry or "ERROR" up over the log
+// window: every window of the dialer beneath the one in front comes over the other program on the screen, in its
+// order, and the one in front takes the keys.
+TEST_F(OnTheDisplay, EachWayBackBringsTheWindowsBeneathOverAnotherProgramOnTheScreen) {
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    AnotherProgram other;
+    ASSERT_NE(other.Window(), nullptr);
+    // aside, and clear of the window of the test's own that it clicks first: the dialer's windows clear to click
+    const RECT aside{700, 700, 1100, 950};
+    RECT over{150, 280, 880, 950}; // over all three, clear of the tray
+    ASSERT_TRUE(other.Place(aside));
+    for (bool box : {false, true}) {
+        HWND front = nullptr;
+        if (box) {
+            ASSERT_TRUE(test::DisplayClick(test::OnScreen(log, 200, 12))); // its title bar: "ERROR" stands over it
+            ASSERT_TRUE(WaitUntil([&] { return HasKeyboard(log); }));
+            front = OpenedBox(Kind::List);
+        } else {
+            ASSERT_TRUE(test::DisplayClick(test::CentreOf(LogButtons(log).at(1)))); // "添 加"
+            front = dialer_->WaitForWindow(L"添加数据", true);
+        }
+        ASSERT_NE(front, nullptr);
+        KeyOnTheDialer();
+        // its title bar, where it is clicked, right of the dialer's windows
+        for (HWND window : VisibleWindows(*dialer_)) {
+            RECT place{};
+            GetWindowRect(window, &place);
+            over.right = std::max(over.right, std::min<LONG>(place.right + 200, GetSystemMetrics(SM_CXSCREEN) - 10));
+        }
+        ASSERT_TRUE(other.Place(over));
+        const std::vector<Back> ways =
+            box ? std::vector<Back>{Back::TrayIcon, Back::Setup, Back::SecondStart}
+                : std::vector<Back>{Back::TrayIcon, Back::Setup, Back::LogWindow, Back::SecondStart};
+        for (Back way : ways) {
+            SCOPED_TRACE(::testing::Message() << (box ? "\"ERROR\"" : "the hand entry") << ", " << NameOf(way));
+            ASSERT_TRUE(other.ClickItsTitleBar());
+            ASSERT_TRUE(WaitUntil([&] {
+                return test::DisplayStacks({other.Window(), front, log, main_});
+            })) << "the other program over the dialer";
+            ComeBack(way);
+            EXPECT_TRUE(WaitUntil([&] {
+                return test::DisplayStacks({front, log, main_, other.Window()});
+            })) << "on the screen, each over the one it stands on";
+            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front) || (!box && HasKeyboard(log)); }))
+                << "foreground: " << TitleOf(GetForegroundWindow());
+            KeyOnTheDialer();
+        }
+        ASSERT_TRUE(other.Place(aside));
+        if (box) {
+            ASSERT_TRUE(AnswerWithEnter(front));
+            EndTheRun(Kind::List);
+        } else {
+            PostMessageW(front, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(front) || !IsWindowVisible(front); }));
+        }
+    }
+    CloseLogWindow(log);
+    Exit();
+}
+
+// The main window held by the log window: the log window covered by another program or minimised, and the hand
+// entry or the log's "错误提示" minimised from outside (as a taskbar does). A press on the main window, a click on
+// the minimised strip and each way back bring the window in front forward, restored, over the other program on the
+// screen, with the keys.
+TEST_F(OnTheDisplay, APressOnTheHeldMainWindowAndEveryWayBackRestoreTheWindowInFront) {
+    enum class Front { LogCovered, LogMinimised, HandEntry, Box };
+    enum class By { PressOnMain, Strip, TrayIcon, Setup, LogWindow, SecondStart };
+    static const char* const kFronts[] = {"the log window covered", "the log window minimised",
+                                          "the hand entry minimised", "\"错误提示\" minimised"};
+    static const char* const kBys[] = {"a press on the main window",
+                                       "a click on its strip",
+                                       "the tray icon",
+                                       "\"软件设置\"",
+                                       "\"时间统计\"",
+                                       "a second start"};
+    const struct {
+        Front front;
+        std::vector<By> ways;
+    } cases[] = {
+        {Front::LogCovered, {By::PressOnMain}},
+        {Front::LogMinimised, {By::PressOnMain, By::Strip, By::TrayIcon}},
+        {Front::HandEntry, {By::PressOnMain, By::Strip, By::TrayIcon, By::Setup, By::LogWindow, By::SecondStart}},
+        {Front::Box, {By::PressOnMain, By::Strip, By::TrayIcon, By::Setup, By::LogWindow, By::SecondStart}},
+    };
+    HWND log = OpenLogWindow();
+    ASSERT_NE(log, nullptr);
+    ExpectTheKeysWith(log); // the user's key reaches it before the user goes to another program
+    // the log window above the main window, which stays in sight below it
+    SetWindowPos(log, nullptr, 300, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ASSERT_TRUE(WaitUntil([&] {
+        RECT place{};
+        GetWindowRect(log, &place);
+        return place.left == 300 && place.top == 20;
+    }));
+    AnotherProgram other;
+    ASSERT_NE(other.Window(), nullptr);
+    // over the log window, clear of the main window, the tray and the window of the test's own that it clicks first
+    ASSERT_TRUE(other.Place({250, 10, 1100, 400}));
+    for (const auto& each : cases) {
+        HWND front = log;
+        if (each.front == Front::HandEntry) {
+            ASSERT_TRUE(test::DisplayClick(test::CentreOf(LogButtons(log).at(1)))); // "添 加"
+            front = dialer_->WaitForWindow(L"添加数据", true);
+        } else if (each.front == Front::Box) {
+            front = OpenedBox(Kind::Log);
+        }
+        ASSERT_NE(front, nullptr);
+        if (front != log) KeyOnTheDialer();
+        for (By by : each.ways) {
+            SCOPED_TRACE(::testing::Message()
+                         << kFronts[static_cast<int>(each.front)] << ", " << kBys[static_cast<int>(by)]);
+            ASSERT_TRUE(other.ClickItsTitleBar());
+            if (each.front != Front::LogCovered) {
+                ShowWindow(front, SW_MINIMIZE);
+                ASSERT_TRUE(WaitUntil([&] { return IsIconic(front) != FALSE; }));
+            }
+            switch (by) {
+            case By::PressOnMain:
+                ASSERT_TRUE(test::DisplayClick(test::OnScreen(main_, 160, 110)));
+                break;
+            case By::Strip:
+                ASSERT_TRUE(test::DisplayClick(test::CentreOf(front)));
+                break;
+            case By::TrayIcon:
+                ComeBack(Back::TrayIcon);
+                break;
+            case By::Setup:
+                ComeBack(Back::Setup);
+                break;
+            case By::LogWindow:
+                ComeBack(Back::LogWindow);
+                break;
+            case By::SecondStart:
+                ComeBack(Back::SecondStart);
+                break;
+            }
+            EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(front) && !IsIconic(front); })) << "restored";
+            EXPECT_TRUE(WaitUntil([&] {
+                return test::DisplayStacks({front, other.Window()});
+            })) << "over the other program on the screen";
+            EXPECT_TRUE(WaitUntil([&] { return HasKeyboard(front) || (front != log && HasKeyboard(log)); }))
+                << "foreground: " << TitleOf(GetForegroundWindow());
+            EXPECT_FALSE(IsWindowEnabled(main_)) << "still held";
+            KeyOnTheDialer();
+        }
+        if (each.front == Front::Box) {
+            ASSERT_TRUE(AnswerWithEnter(front));
+            EndTheRun(Kind::Log);
+        } else if (each.front == Front::HandEntry) {
+            PostMessageW(front, WM_CLOSE, 0, 0);
+            ASSERT_TRUE(WaitUntil([&] { return !IsWindow(front) || !IsWindowVisible(front); }));
+        }
     }
     CloseLogWindow(log);
     EXPECT_TRUE(WaitUntil([&] { return IsWindowEnabled(main_) != FALSE; }));

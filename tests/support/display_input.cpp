@@ -15,7 +15,7 @@ std::string WrittenText(const std::wstring& file) {
     HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                 nullptr, OPEN_EXISTING, 0, nullptr);
     if (handle == INVALID_HANDLE_VALUE) return {};
-    char text[64] = {};
+    char text[8192] = {}; // the display's whole stacking fits
     DWORD read = 0;
     ReadFile(handle, text, sizeof text - 1, &read, nullptr);
     CloseHandle(handle);
@@ -101,6 +101,33 @@ bool DisplayRelease() {
 
 bool DisplayPointerFree() {
     return OnTheDisplay(kGrabPointer) == 0;
+}
+
+bool DisplayStacks(const std::vector<HWND>& topFirst) {
+    // the X server's children of its root, as xwininfo lists them: top first
+    std::string printed;
+    if (OnTheDisplay("xwininfo -root -children | grep -o '^ *0x[0-9a-f]*'", &printed) != 0) return false;
+    std::vector<unsigned long long> stacking;
+    for (std::size_t at = printed.find("0x"); at != std::string::npos; at = printed.find("0x", at + 2))
+        stacking.push_back(std::stoull(printed.substr(at), nullptr, 16));
+    auto place = stacking.begin();
+    for (HWND window : topFirst) {
+        const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+        place = std::find(place, stacking.end(), static_cast<unsigned long long>(xWindow));
+        if (!xWindow || place == stacking.end()) return false;
+    }
+    return true;
+}
+
+bool DisplayPlaces(HWND window, const RECT& place) {
+    const auto xWindow = reinterpret_cast<ULONG_PTR>(GetPropW(window, L"__wine_x11_whole_window"));
+    std::string printed;
+    if (!xWindow || OnTheDisplay("xwininfo -id " + std::to_string(xWindow) +
+                                     " | awk '/Absolute upper-left|Width:|Height:/ {print $NF}'",
+                                 &printed) != 0)
+        return false;
+    return printed == std::to_string(place.left) + " " + std::to_string(place.top) + " " +
+                          std::to_string(place.right - place.left) + " " + std::to_string(place.bottom - place.top);
 }
 
 bool DisplayFocusOn(HWND window) {

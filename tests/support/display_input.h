@@ -1,7 +1,8 @@
 #pragma once
 
 // The display's own input, as the user's mouse and keyboard give it, and where its keyboard goes: DisplayClick,
-// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn, DisplayFocusOnOneOf.
+// DisplayKey, DisplayPressAt, DisplayMoveTo, DisplayRelease, DisplayPointerFree, DisplayFocusOn, DisplayFocusOnOneOf,
+// DisplayStacks, DisplayPlaces.
 
 #include <windows.h>
 
@@ -23,6 +24,12 @@ bool DisplayKey(const char* key);
 bool DisplayFocusOn(HWND window);
 // The same for whichever of the windows it is (a program's windows, read at once).
 bool DisplayFocusOnOneOf(const std::vector<HWND>& windows);
+
+// Whether the display stacks the top-level windows (of any process) in this order, the first on top: what the
+// screen shows of each where they overlap, whatever the system's own order says.
+bool DisplayStacks(const std::vector<HWND>& topFirst);
+// Whether the display shows the top-level window (of any process) at this place of the screen, whole.
+bool DisplayPlaces(HWND window, const RECT& place);
 
 // A drag one step at a time: the pointer moved to the point and the left button pressed there, moved with the
 // button held, and let go where the pointer is.
