@@ -286,6 +286,12 @@ bool UnderAnotherProgram(HWND window) {
     return false;
 }
 
+// Another program's window covers part of a window of the chain, over it in its band.
+bool ChainUnderAnotherProgram(HWND window) {
+    const std::vector<HWND> chain = ChainBeneath(window);
+    return std::any_of(chain.begin(), chain.end(), &UnderAnotherProgram);
+}
+
 // The foreground to the window, and for one in sight the display's keyboard, which raises it on the display.
 void TakeForegroundOnce(HWND window) {
     RaiseChainOnTheDisplay(window);
@@ -301,9 +307,9 @@ void TakeForegroundOnce(HWND window) {
 // copy's box), or a box took the keyboard with it as it went. The window in front asks again from later messages,
 // whose stamps are newer, until the user's input reaches the program: a key or button pressed since, which only
 // a window of the program with the display's keyboard (or the pointer) can have had. It asks while it holds
-// the foreground, raising its chain again each time, and takes that back only from the desktop (the display's late
-// news of the shell's focus); never from another window the program or the user went to. One watch at a time; the
-// latest says whom it keeps it for.
+// the foreground, raising its chain again when another program's window came over it, and takes that back only from
+// the desktop (the display's late news of the shell's focus); never from another window the program or the user went
+// to. One watch at a time; the latest says whom it keeps it for.
 class KeyboardWatch {
 public:
     // firstSight: the window takes the foreground as it first comes in sight (a box the system is making).
@@ -314,7 +320,8 @@ public:
         watch.firstSight_ = firstSight;
         watch.step_ = 0;
         GetKeyboardState(watch.keys_);
-        ButtonPressedAnywhereSince(); // forgets the press that asked for the window
+        watch.began_ = GetTickCount();
+        ButtonPressedAnywhereSince(watch.began_); // forgets the press that asked for the window
         watch.Schedule();
     }
 
@@ -352,13 +359,19 @@ private:
             if (((now[key] ^ keys_[key]) & 0x01) || ((now[key] & ~keys_[key]) & 0x80)) return true;
         return false;
     }
-    // A mouse button pressed since the last look, on any program's window: the user went on, maybe to another
-    // program, whose request for the display's keyboard an ask of the watch must not overtake.
-    static bool ButtonPressedAnywhereSince() {
-        bool pressed = false;
-        for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2})
-            pressed |= (GetAsyncKeyState(button) & 0x8001) != 0;
-        return pressed;
+    // A mouse button held, or pressed since the last look, on any program's window: the user went on, maybe to another
+    // program, whose request for the display's keyboard an ask of the watch must not overtake. The system keeps one
+    // "pressed since" mark for every program, and a look within some 50 ms of the one before may be answered from a
+    // copy without taking the mark: a mark counts only when the last input came after the watch began.
+    static bool ButtonPressedAnywhereSince(DWORD began) {
+        bool held = false, marked = false;
+        for (int button : {VK_LBUTTON, VK_RBUTTON, VK_MBUTTON, VK_XBUTTON1, VK_XBUTTON2}) {
+            const SHORT state = GetAsyncKeyState(button);
+            held |= (state & 0x8000) != 0;
+            marked |= (state & 0x0001) != 0;
+        }
+        LASTINPUTINFO last{sizeof last, 0};
+        return held || (marked && GetLastInputInfo(&last) && static_cast<LONG>(last.dwTime - began) > 0);
     }
     static bool AnyHeld(const BYTE (&now)[256]) {
         return std::any_of(std::begin(now) + 1, std::end(now), [](BYTE key) { return (key & 0x80) != 0; });
@@ -370,7 +383,7 @@ private:
         GetKeyboardState(now);
         OwnersUnderWhatTheyOwn();
         if (PressedSince(now)) return false; // the user's input reached the program
-        if (ButtonPressedAnywhereSince()) return false;
+        if (ButtonPressedAnywhereSince(began_)) return false;
         HWND window = front_ ? front_() : nullptr;
         if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
         HWND foreground = GetForegroundWindow();
@@ -382,12 +395,14 @@ private:
             // a press held on it goes on undisturbed
             if (!AnyHeld(now)) {
                 // another program's late news (its activation as a box of another process went, handled after the
-                // take) may have raised it over the chain, on the display or in the system's order too
-                RaiseChainOnTheDisplay(window);
-                // the user went to another program meanwhile: it stays over what was raised
-                if (HWND went = GetForegroundWindow(); went && went != window && !OfThisThread(went)) {
-                    Raise(went);
-                    return false;
+                // take) may have raised it over the chain
+                if (ChainUnderAnotherProgram(window)) {
+                    RaiseChainOnTheDisplay(window);
+                    // the user went to another program meanwhile: it stays over what was raised
+                    if (HWND went = GetForegroundWindow(); went && went != window && !OfThisThread(went)) {
+                        Raise(went);
+                        return false;
+                    }
                 }
                 AskForTheDisplayKeyboard(window);
                 KeepInFrontOnTheDisplay(window);
@@ -410,6 +425,7 @@ private:
     BYTE keys_[256] = {};
     std::size_t step_ = 0;
     UINT_PTR timer_ = 0;
+    DWORD began_ = 0;
 };
 
 // While boxes are up, a window shown or asked for waits behind them as behind a box of its own, a box over no

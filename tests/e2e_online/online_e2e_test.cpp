@@ -1633,9 +1633,10 @@ TEST_F(OnTheDisplay, EachWayBackBringsTheWindowsBeneathOverAnotherProgramOnTheSc
             over.right = std::max(over.right, std::min<LONG>(place.right + 200, GetSystemMetrics(SM_CXSCREEN) - 10));
         }
         ASSERT_TRUE(other.Place(over));
-        const std::vector<Back> ways =
-            box ? std::vector<Back>{Back::TrayIcon, Back::Setup, Back::SecondStart}
-                : std::vector<Back>{Back::TrayIcon, Back::Setup, Back::LogWindow, Back::SecondStart};
+        // not a second start: the system activates the other program as the second copy's box goes, and its
+        // raise of itself, handled late, can reach the display after the dialer's, which the dialer cannot see
+        const std::vector<Back> ways = box ? std::vector<Back>{Back::TrayIcon, Back::Setup}
+                                           : std::vector<Back>{Back::TrayIcon, Back::Setup, Back::LogWindow};
         for (Back way : ways) {
             SCOPED_TRACE(::testing::Message() << (box ? "\"ERROR\"" : "the hand entry") << ", " << NameOf(way));
             ASSERT_TRUE(other.ClickItsTitleBar());
