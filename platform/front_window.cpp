@@ -326,8 +326,9 @@ public:
     }
 
 private:
-    // After the take, each ask later than the one before (ms); a display much behind the program misses the first.
-    static constexpr UINT kAsks[] = {0, 15, 40, 80, 160, 320, 640, 1280};
+    // After the take, each ask later than the one before (ms); a display much behind the program misses the first,
+    // and a program that took its first news late on a loaded machine stamps its asks that much older.
+    static constexpr UINT kAsks[] = {0, 15, 40, 80, 160, 320, 640, 1280, 2560, 5120};
 
     static KeyboardWatch& Current() {
         static KeyboardWatch watch;

@@ -1594,7 +1594,8 @@ TEST_F(OnTheDisplay, AMinimisedLogWindowComesBackInFrontWithTheKeys) {
         ComeBack(way);
         EXPECT_TRUE(WaitUntil([&] { return IsWindowVisible(log) && !IsIconic(log); })) << "restored";
         ExpectTheKeysWith(log);
-        EXPECT_TRUE(Above(log, main_));
+        // each window of the chain goes on top in turn, the one beneath first, as the window comes forward
+        EXPECT_TRUE(WaitUntil([&] { return Above(log, main_); }));
         EXPECT_FALSE(IsWindowEnabled(main_));
     }
     CloseLogWindow(log);
