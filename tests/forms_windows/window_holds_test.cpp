@@ -306,6 +306,29 @@ TEST_F(WindowHolds, AWindowMovedUnseenOverTheOneInFrontOfItGoesBackUnder) {
     entry.Unload();
 }
 
+// A form minimised from outside (its taskbar button, another program) takes the windows standing in front of it
+// along, minimised rather than hidden, and they come back with it in front of it; one the user minimised
+// before stays so.
+TEST_F(WindowHolds, AFormMinimisedTakesTheWindowsInFrontOfItAlongAndBringsThemBack) {
+    main.Show();
+    front.Show();
+    front.KeepDisabledBehind(main);
+    Typed entry{L"添加"}, aside{L"一旁"};
+    entry.Show(false, &front);
+    aside.Show(false, &front);
+    ShowWindow(aside.hWnd(), SW_MINIMIZE);
+    ShowWindow(front.hWnd(), SW_MINIMIZE);
+    ASSERT_TRUE(test::PumpUntil([&] { return IsIconic(front.hWnd()) && IsIconic(entry.hWnd()); }));
+    EXPECT_TRUE(IsWindowVisible(entry.hWnd())) << "minimised, not hidden";
+    ShowWindow(front.hWnd(), SW_RESTORE);
+    EXPECT_TRUE(test::PumpUntil([&] {
+        return !IsIconic(front.hWnd()) && !IsIconic(entry.hWnd()) && Above(entry.hWnd(), front.hWnd());
+    }));
+    EXPECT_TRUE(IsIconic(aside.hWnd())) << "minimised by the user before";
+    aside.Unload();
+    entry.Unload();
+}
+
 // The user went to another program while the window held the foreground for a menu (its click closed the menu):
 // a box up takes nothing back from it, nor does a hidden window hand it on. Another thread's window stands for the
 // other program.
