@@ -320,6 +320,7 @@ public:
         watch.firstSight_ = firstSight;
         watch.step_ = 0;
         GetKeyboardState(watch.keys_);
+        watch.inputQueuedAtStart_ = HIWORD(GetQueueStatus(QS_KEY | QS_MOUSEBUTTON)) != 0;
         watch.began_ = GetTickCount();
         ButtonPressedAnywhereSince(watch.began_); // forgets the press that asked for the window
         watch.Schedule();
@@ -383,7 +384,13 @@ private:
         BYTE now[256] = {};
         GetKeyboardState(now);
         OwnersUnderWhatTheyOwn();
-        if (PressedSince(now)) return false; // the user's input reached the program
+        if (std::exchange(inputQueuedAtStart_, false)) {
+            // input queued as the watch began was made before the window came (a loaded program takes it late); it
+            // comes to the thread before its first timer message: the watch looks for presses from here on
+            std::copy(std::begin(now), std::end(now), std::begin(keys_));
+        } else if (PressedSince(now)) {
+            return false; // the user's input reached the program
+        }
         if (ButtonPressedAnywhereSince(began_)) return false;
         HWND window = front_ ? front_() : nullptr;
         if (!TakesInput(window)) return true; // not in sight yet (a box the system is making)
@@ -427,6 +434,7 @@ private:
     std::size_t step_ = 0;
     UINT_PTR timer_ = 0;
     DWORD began_ = 0;
+    bool inputQueuedAtStart_ = false;
 };
 
 // While boxes are up, a window shown or asked for waits behind them as behind a box of its own, a box over no
