@@ -14,6 +14,7 @@
 #include "platform/front_window.h"
 #include "forms/intrinsic/text_box.h"
 #include "platform/message_sink.h"
+#include "tests/support/display_input.h"
 #include "tests/support/wait.h"
 #include "tests/support/window_order.h"
 
@@ -329,6 +330,17 @@ TEST_F(WindowHolds, AFormMinimisedTakesTheWindowsInFrontOfItAlongAndBringsThemBa
     entry.Unload();
 }
 
+// The user's click on a window's title bar with the display's own mouse: the display's keyboard goes there with
+// the foreground (a foreground set from the program alone leaves the display's keyboard, and its news, where they
+// were). Each click a little aside from the one before, which would make a double click.
+bool UserClicksTheTitleBar(HWND window) {
+    static LONG aside = 0;
+    aside ^= 40;
+    RECT place{};
+    GetWindowRect(window, &place);
+    return test::DisplayClick({place.left + 60 + aside, place.top + GetSystemMetrics(SM_CYCAPTION) / 2 + 2});
+}
+
 // The user went to another program while the window held the foreground for a menu (its click closed the menu):
 // a box up takes nothing back from it, nor does a hidden window hand it on. Another thread's window stands for the
 // other program.
@@ -338,8 +350,10 @@ TEST_F(WindowHolds, AWindowThatLostTheForegroundTakesNothingBack) {
     HANDLE ready = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread program([&] {
         programThread = GetCurrentThreadId();
-        other = CreateWindowExW(0, L"EDIT", L"另一个程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 300, 120, nullptr,
-                                nullptr, GetModuleHandleW(nullptr), nullptr);
+        // at the top right, clear of the forms and the boxes, where its title bar is clicked
+        other = CreateWindowExW(0, L"EDIT", L"另一个程序", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
+                                GetSystemMetrics(SM_CXSCREEN) - 340, 20, 300, 120, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
         SetEvent(ready);
         MSG msg;
         while (GetMessageW(&msg, nullptr, 0, 0) > 0)
@@ -353,7 +367,7 @@ TEST_F(WindowHolds, AWindowThatLostTheForegroundTakesNothingBack) {
         SCOPED_TRACE(kind == BoxKind::System ? "system box" : "modal form");
         main.Show();
         WithBoxUp(kind, [&] {
-            SetForegroundWindow(other);
+            ASSERT_TRUE(UserClicksTheTitleBar(other));
             ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == other; }));
             platform::HandOnForeground(main.hWnd());
             EXPECT_EQ(GetForegroundWindow(), other);
@@ -363,7 +377,7 @@ TEST_F(WindowHolds, AWindowThatLostTheForegroundTakesNothingBack) {
         });
     }
     main.Hide();
-    SetForegroundWindow(other);
+    ASSERT_TRUE(UserClicksTheTitleBar(other));
     ASSERT_TRUE(test::PumpUntil([&] { return GetForegroundWindow() == other; }));
     platform::HandOnForeground(main.hWnd());
     EXPECT_EQ(GetForegroundWindow(), other) << "the hidden window";
